@@ -1,0 +1,34 @@
+// Compiles the element record files into the catalogue's C++ source; any fault fails the build.
+#include "record_file.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::cerr << "usage: catalogue-compiler OUTPUT.cpp RECORD-FILE...\n";
+        return 2;
+    }
+    std::vector<catalogue::compiler::RecordFile> records;
+    std::string error;
+    for (int i = 2; i < argc; ++i) {
+        auto record = catalogue::compiler::ReadRecordFile(argv[i], error);
+        if (!record) {
+            std::cerr << error << '\n';
+            return 1;
+        }
+        records.push_back(std::move(*record));
+    }
+    if (!catalogue::compiler::CheckRecordSet(records, error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    std::ofstream out(argv[1], std::ios::binary);
+    out << catalogue::compiler::GenerateCatalogueSource(records);
+    if (!out) {
+        std::cerr << argv[1] << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,287 @@
+#include "record_file.h"
+
+#include "catalogue/detail_text.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace catalogue::compiler {
+
+namespace {
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (int k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::size_t CodePointCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) >> 6) != 2;
+    return count;
+}
+
+std::optional<ElementCategory> CategoryFromIdentifier(std::string_view identifier)
+{
+    for (const auto category : kCategoriesInLegendOrder) {
+        if (CategoryIdentifier(category) == identifier)
+            return category;
+    }
+    return std::nullopt;
+}
+
+bool IsSymbol(std::string_view symbol)
+{
+    if (symbol.empty() || symbol.size() > 3 || symbol[0] < 'A' || symbol[0] > 'Z')
+        return false;
+    for (const char c : symbol.substr(1)) {
+        if (c < 'a' || c > 'z')
+            return false;
+    }
+    return true;
+}
+
+// A value stands between the first and the last bar of its line.
+bool SplitBarredValue(std::string_view text, std::string_view &before, std::string &value)
+{
+    const auto open = text.find('|');
+    const auto close = text.rfind('|');
+    if (open == std::string_view::npos || close == open || close != text.size() - 1)
+        return false;
+    before = text.substr(0, open);
+    value = std::string(text.substr(open + 1, close - open - 1));
+    return true;
+}
+
+std::string_view TrimRight(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    RecordFile record;
+    record.path = path;
+    std::map<std::string, std::string, std::less<>> header;
+    int lineNumber = 0;
+    int lastField = 0;
+    bool lastFieldStored = false;
+    auto fail = [&](const std::string &what) {
+        error = path + ':' + std::to_string(lineNumber) + ": " + what;
+        return std::nullopt;
+    };
+
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!IsValidUtf8(line))
+            return fail("not UTF-8");
+        if (!line.empty() && line.back() == '\r')
+            return fail("lines end with LF alone; CR LF is written by the compiler");
+        if (line.empty() || line[0] == '#')
+            continue;
+
+        std::string_view rest = line;
+        const auto firstNonSpace = rest.find_first_not_of(' ');
+        if (firstNonSpace != std::string_view::npos && rest[firstNonSpace] == '|') {
+            std::string_view before;
+            std::string value;
+            if (!SplitBarredValue(rest, before, value))
+                return fail("a continuation line is a value between bars");
+            if (lastField == 0 || !lastFieldStored)
+                return fail("a continuation line follows a stored field");
+            if (value.empty())
+                return fail("a value holds no empty line");
+            record.values[lastField - 1] += std::string(kLineBreak) + value;
+            continue;
+        }
+        if (rest[0] >= 'a' && rest[0] <= 'z') {
+            const auto colon = rest.find(": ");
+            const auto bareColon = rest.find(':');
+            if (bareColon == std::string_view::npos || lastField != 0)
+                return fail("a header line (\"key: value\") before the fields");
+            const std::string key(rest.substr(0, bareColon));
+            const std::string value(colon == std::string_view::npos ? "" : rest.substr(colon + 2));
+            if (!header.emplace(key, value).second)
+                return fail("header \"" + key + "\" given twice");
+            continue;
+        }
+
+        // A field line: its number, its label and, for a stored field, its value.
+        std::string_view head = rest;
+        std::string value;
+        const bool hasValue = rest.find('|') != std::string_view::npos;
+        if (hasValue && !SplitBarredValue(rest, head, value))
+            return fail("a value stands between two bars that close the line");
+        head = TrimRight(head);
+        std::istringstream fieldHead{std::string(head)};
+        int number = 0;
+        std::string label;
+        std::string extra;
+        if (!(fieldHead >> number >> label) || (fieldHead >> extra))
+            return fail("a field line is \"number label\" or \"number label |value|\"");
+        if (number < 1 || number > kFieldCount)
+            return fail("field number out of 1 to 32");
+        if (number <= lastField)
+            return fail("fields stand in ascending order, each once");
+        const auto field = static_cast<Field>(number);
+        if (header.count("highest-oxide-label") == 0)
+            return fail("the header comes before the fields");
+        const auto oxideLabel = header.at("highest-oxide-label") == "short"
+                                    ? HighestOxideLabel::Short
+                                    : HighestOxideLabel::Full;
+        if (label != FieldLabel(field, oxideLabel))
+            return fail("field " + std::to_string(number) + " is labelled \"" +
+                        std::string(FieldLabel(field, oxideLabel)) + "\"");
+        if (IsDerived(field) && hasValue)
+            return fail("field " + std::to_string(number) + " is computed and stores no value");
+        if (!IsDerived(field) && !hasValue)
+            return fail("field " + std::to_string(number) + " needs a value between bars");
+        lastField = number;
+        lastFieldStored = !IsDerived(field);
+        record.present[number - 1] = true;
+        record.values[number - 1] = value;
+    }
+
+    lineNumber = 0;
+    for (const char *key : {"atomic-number", "symbol", "chinese-name", "category", "radioactive",
+                            "highest-oxide-label"}) {
+        if (header.count(key) == 0)
+            return fail(std::string("header \"") + key + "\" missing");
+    }
+    if (header.size() != 6)
+        return fail("unknown header line");
+    const std::string &z = header.at("atomic-number");
+    if (z.empty() || z.size() > 3 || z.find_first_not_of("0123456789") != std::string::npos)
+        return fail("atomic-number is 1 to 112");
+    record.atomicNumber = std::stoi(z);
+    if (record.atomicNumber < 1 || record.atomicNumber > ElementCatalogue::kLastAtomicNumber)
+        return fail("atomic-number is 1 to 112");
+    record.symbol = header.at("symbol");
+    if (!IsSymbol(record.symbol))
+        return fail("symbol is 1 to 3 letters, the first upper case");
+    record.chineseName = header.at("chinese-name");
+    if (CodePointCount(record.chineseName) > 2)
+        return fail("chinese-name has at most two characters");
+    const auto category = CategoryFromIdentifier(header.at("category"));
+    if (!category)
+        return fail("unknown category \"" + header.at("category") + "\"");
+    record.category = *category;
+    const std::string &radioactive = header.at("radioactive");
+    if (radioactive != "yes" && radioactive != "no")
+        return fail("radioactive is yes or no");
+    record.radioactive = radioactive == "yes";
+    const std::string &oxide = header.at("highest-oxide-label");
+    if (oxide != "short" && oxide != "full")
+        return fail("highest-oxide-label is short or full");
+    record.highestOxideLabel =
+        oxide == "short" ? HighestOxideLabel::Short : HighestOxideLabel::Full;
+    return record;
+}
+
+bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error)
+{
+    if (records.size() != static_cast<std::size_t>(ElementCatalogue::kSize)) {
+        error = "the catalogue has " + std::to_string(records.size()) + " records, not 112";
+        return false;
+    }
+    std::set<std::string> symbols;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RecordFile &record = records[i];
+        if (record.atomicNumber != static_cast<int>(i) + 1) {
+            error = record.path + ": expected the record of element " + std::to_string(i + 1);
+            return false;
+        }
+        if (!symbols.insert(record.symbol).second) {
+            error = record.path + ": symbol " + record.symbol + " used twice";
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+std::string CppLiteral(std::string_view text)
+{
+    std::string literal = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (c == '\r') {
+            literal += "\\r";
+        } else if (c == '\n') {
+            literal += "\\n";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            // Three octal digits always end the escape, whatever character follows.
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            literal += escape;
+        } else {
+            literal += c;
+        }
+    }
+    return literal + "\"sv";
+}
+
+} // namespace
+
+std::string GenerateCatalogueSource(const std::vector<RecordFile> &records)
+{
+    std::string out;
+    out += "// Generated by catalogue-compiler from catalogue/elements/*.txt. Do not edit.\n";
+    out += "#include \"catalogue/catalogue_data_p.h\"\n\n";
+    out += "using namespace std::string_view_literals;\n\n";
+    out += "namespace catalogue::detail {\n\n";
+    out += "const std::array<CatalogueEntry, ElementCatalogue::kSize> kCatalogueEntries = {{\n";
+    for (const RecordFile &record : records) {
+        std::uint32_t mask = 0;
+        for (int i = 0; i < kFieldCount; ++i)
+            mask |= record.present[i] ? (1u << i) : 0u;
+        out += "    {{" + std::to_string(record.atomicNumber) + ", " + CppLiteral(record.symbol) +
+               ", " + CppLiteral(record.chineseName) + ", " +
+               (record.radioactive ? "true" : "false") + ", HighestOxideLabel::" +
+               (record.highestOxideLabel == HighestOxideLabel::Short ? "Short" : "Full") + ", " +
+               std::to_string(mask) + "u, {{";
+        for (int i = 0; i < kFieldCount; ++i) {
+            out += i == 0 ? "" : ", ";
+            out += CppLiteral(record.values[i]);
+        }
+        out += "}}},\n     PositionByAtomicNumber(" + std::to_string(record.atomicNumber) +
+               "), ElementCategory::" + std::string(CategoryIdentifier(record.category)) + "},\n";
+    }
+    out += "}};\n\n} // namespace catalogue::detail\n";
+    return out;
+}
+
+} // namespace catalogue::compiler

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogue/element_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace catalogue {
+
+/// The full-width colon between a field's label and its value.
+inline constexpr std::string_view kLabelColon = "\xEF\xBC\x9A"; // U+FF1A
+/// The line break inside a detail text.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+/// The label of a field; the highest-oxide field has a full and a short label.
+std::string_view FieldLabel(Field field, HighestOxideLabel oxideLabel = HighestOxideLabel::Full);
+
+/// Z x 1.673E-27, written exactly, e.g. "1.0038E-26".
+std::string ProtonMassText(int atomicNumber);
+
+/// Z x 1.007, written exactly, e.g. "11.077".
+std::string ProtonRelativeMassText(int atomicNumber);
+
+/// 2 x Z for a radioactive element; otherwise the relative atomic mass rounded half to even.
+std::string MolarMassText(const ElementRecord &record);
+
+/// The value a present field shows: the rule's text for a derived field, the stored text else.
+std::string FieldValue(const ElementRecord &record, Field field);
+
+/// One line per present field, "label：value", joined by CR LF, no break after the last.
+std::string BuildDetailText(const ElementRecord &record);
+
+} // namespace catalogue

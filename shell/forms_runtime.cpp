@@ -1,0 +1,125 @@
+#include "shell/forms_runtime.h"
+
+#include "shell/classic_look.h"
+#include "shell/fonts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <new>
+
+namespace shell {
+
+namespace {
+
+std::optional<RuntimeOperation> g_failingOperation;
+
+bool Fails(RuntimeOperation operation)
+{
+    return g_failingOperation == operation;
+}
+
+void DeleteAllWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        delete window;
+}
+
+} // namespace
+
+RuntimeError::RuntimeError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+void SetFailingOperation(std::optional<RuntimeOperation> operation)
+{
+    g_failingOperation = operation;
+}
+
+void PrepareRuntime()
+{
+    // The look is the program's own, whatever the desktop's theme.
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
+void ConfigureApplication(QApplication &application)
+{
+    InstallFontSubstitutes();
+    ApplyClassicLook(application);
+    QApplication::setFont(DefaultFont());
+    // The end rule: the program ends when its last window has closed, whichever it is.
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+int RunProgram(const std::function<QWidget *()> &createWindow)
+{
+    PrepareRuntime();
+    // The program takes no command line: Qt sees only the program's name.
+    int argc = 1;
+    char name[] = "periodic-table";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+
+    QWidget *startupWindow = createWindow();
+    startupWindow->setAttribute(Qt::WA_DeleteOnClose);
+    startupWindow->show();
+    const int status = QApplication::exec();
+    DeleteAllWindows();
+    return status;
+}
+
+QObject *CreateWindowObject(const std::function<QObject *()> &create, const QString &what)
+{
+    if (Fails(RuntimeOperation::CreateWindowObject))
+        throw RuntimeError(QStringLiteral("无法创建窗口“%1”。").arg(what));
+    return create();
+}
+
+void ShowModeless(QWidget *window, const QString &what)
+{
+    if (Fails(RuntimeOperation::ShowWindow))
+        throw RuntimeError(QStringLiteral("无法显示窗口“%1”。").arg(what));
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DeliverClicks(QAbstractButton *button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] {
+        // The one place where a failure of the program's own steps is caught.
+        try {
+            handler();
+        } catch (const RuntimeError &error) {
+            ReportRuntimeError(error.message());
+        } catch (const std::bad_alloc &) {
+            ReportRuntimeError(QStringLiteral("内存不足。"));
+        }
+    });
+}
+
+void ReportRuntimeError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("运行时错误"),
+                    message + QStringLiteral("\n程序将结束。"), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    // The program ends with all its windows. The caller may be a button of one of them, so
+    // they are hidden now and deleted once the event loop has returned.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != &box)
+            window->hide();
+    }
+    QCoreApplication::exit(kRuntimeErrorExitStatus);
+}
+
+} // namespace shell

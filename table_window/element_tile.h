@@ -1,0 +1,25 @@
+#pragma once
+
+#include "table_window/graphical_button.h"
+
+namespace catalogue {
+struct CatalogueEntry;
+}
+
+namespace table_window {
+
+/// The tile of one element: its caption, category colour and (radioactive) bold font.
+class ElementTile : public GraphicalButton
+{
+    Q_OBJECT
+
+public:
+    ElementTile(const catalogue::CatalogueEntry &entry, QWidget *parent);
+
+    int atomicNumber() const { return m_atomicNumber; }
+
+private:
+    int m_atomicNumber;
+};
+
+} // namespace table_window

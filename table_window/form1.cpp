@@ -1,0 +1,130 @@
+#include "table_window/form1.h"
+
+#include "catalogue/element_catalogue.h"
+#include "detail_window/detail_window.h"
+#include "shell/fonts.h"
+#include "shell/forms_runtime.h"
+#include "shell/twips.h"
+#include "table_window/category_colour.h"
+#include "table_window/element_tile.h"
+#include "table_window/form1_layout.h"
+
+#include <QLabel>
+
+namespace table_window {
+
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return shell::TwipsRect(left, top, width, height);
+}
+
+QLabel *CreateLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
+                    bool framed, LabelStyle style)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(rect);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (framed) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kForm1BackColour);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    switch (style) {
+    case LabelStyle::Plain:
+        break;
+    case LabelStyle::Title:
+        label->setFont(shell::ProgramFont(shell::FontFace::HeiTi, 12, true));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        break;
+    case LabelStyle::Subtitle:
+        label->setFont(shell::ProgramFont(shell::FontFace::KaiTi, 18, true));
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        label->setWordWrap(false);
+        break;
+    case LabelStyle::Credit:
+        label->setFont(shell::ProgramFont(shell::FontFace::SongTi, 9, true));
+        break;
+    }
+    label->setPalette(palette);
+    if (style == LabelStyle::Subtitle)
+        label->resize(label->sizeHint()); // one line, sized to its text, top-left kept
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kForm1Caption));
+    resize(shell::TwipsSize(kForm1ClientWidth, kForm1ClientHeight));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kForm1BackColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Created bottom-most first: labels, then the buttons above them in tab order.
+    createLabels();
+    createButtons();
+}
+
+void Form1::createLabels()
+{
+    for (const LabelSpec &spec : Labels()) {
+        CreateLabel(this, QString::fromUtf8(spec.controlName), QString::fromUtf8(spec.caption),
+                    TwipsRect(spec.left, spec.top, spec.width, spec.height), spec.framed,
+                    spec.style);
+    }
+    for (const SwatchSpec &swatch : Swatches()) {
+        CreateLabel(this, QString::fromUtf8(swatch.labelName),
+                    QString::fromUtf8(catalogue::CategoryName(swatch.category)),
+                    TwipsRect(swatch.left + kLegendLabelOffset, swatch.top, kLegendLabelWidth,
+                              kLegendLabelHeight),
+                    false, LabelStyle::Plain);
+    }
+}
+
+void Form1::createButtons()
+{
+    // Creating the buttons in tab order gives Tab and Shift+Tab their fixed order.
+    for (const ButtonSlot &slot : ButtonsInTabOrder()) {
+        GraphicalButton *button = nullptr;
+        switch (slot.kind) {
+        case ButtonSlot::Kind::Element: {
+            const auto &entry = catalogue::ElementCatalogue::EntryByAtomicNumber(slot.atomicNumber);
+            auto *tile = new ElementTile(entry, this);
+            const QPoint origin = TileOrigin(entry.position);
+            tile->setGeometry(TwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight));
+            const int z = slot.atomicNumber;
+            shell::DeliverClicks(tile, [z] { detail_window::ShowDetailWindow(z); });
+            button = tile;
+            break;
+        }
+        case ButtonSlot::Kind::Placeholder: {
+            const PlaceholderSpec &spec = *slot.placeholder;
+            button = new GraphicalButton(QString::fromUtf8(spec.caption),
+                                         CategoryColour(spec.category), this);
+            button->setGeometry(TwipsRect(spec.left, spec.top, kTileWidth, kTileHeight));
+            break;
+        }
+        case ButtonSlot::Kind::Swatch: {
+            const SwatchSpec &spec = *slot.swatch;
+            button = new GraphicalButton(QString(), CategoryColour(spec.category), this);
+            button->setGeometry(TwipsRect(spec.left, spec.top, kSwatchSize, kSwatchSize));
+            button->setAccessibleName(QString::fromUtf8(catalogue::CategoryName(spec.category)));
+            break;
+        }
+        }
+        button->setObjectName(slot.controlName);
+    }
+}
+
+} // namespace table_window

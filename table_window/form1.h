@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace table_window {
+
+/// The main window: the periodic table with its tiles, headings, legend and title. Built once
+/// from the catalogue and the layout tables; nothing in it changes or reacts to its size.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private:
+    void createLabels();
+    void createButtons();
+};
+
+} // namespace table_window

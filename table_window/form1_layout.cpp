@@ -1,0 +1,187 @@
+#include "table_window/form1_layout.h"
+
+#include <array>
+
+namespace table_window {
+
+namespace {
+
+using catalogue::ElementCategory;
+using Area = catalogue::TablePosition::Area;
+
+constexpr std::array<PlaceholderSpec, 2> kPlaceholders = {{
+    {"镧系 La-Lu 57-71", 1920, 4200, ElementCategory::Lanthanide},
+    {"锕系 Ac-Lr 89-103", 1920, 4800, ElementCategory::Actinide},
+}};
+
+constexpr std::array<SwatchSpec, catalogue::kCategoryCount> kSwatches = {{
+    {ElementCategory::MainGroupMetal, "Command17", 4320, 1200, "Label6"},
+    {ElementCategory::AlkaliMetal, "Command135", 4320, 1560, "Label11"},
+    {ElementCategory::AlkalineEarthMetal, "Command134", 4320, 1920, "Label10"},
+    {ElementCategory::Nonmetal, "Command133", 5520, 1200, "Label9"},
+    {ElementCategory::TransitionMetal, "Command132", 5520, 1560, "Label8"},
+    {ElementCategory::Halogen, "Command131", 5520, 1920, "Label7"},
+    {ElementCategory::NobleGas, "Command130", 6720, 1200, "Label16"},
+    {ElementCategory::Lanthanide, "Command129", 6720, 1560, "Label15"},
+    {ElementCategory::Actinide, "Command128", 6720, 1920, "Label14"},
+}};
+
+// The tab order in runs: a falling range of atomic numbers, a placeholder, or the legend.
+struct TabRun
+{
+    enum class Kind { Elements, LanthanidePlaceholder, ActinidePlaceholder, Legend } kind;
+    int from = 0;
+    int to = 0;
+};
+constexpr std::array<TabRun, 17> kTabRuns = {{
+    {TabRun::Kind::Elements, 1, 1},
+    {TabRun::Kind::Elements, 36, 19},
+    {TabRun::Kind::Elements, 12, 11},
+    {TabRun::Kind::Elements, 4, 3},
+    {TabRun::Kind::Elements, 54, 37},
+    {TabRun::Kind::Elements, 86, 72},
+    {TabRun::Kind::LanthanidePlaceholder},
+    {TabRun::Kind::Elements, 56, 55},
+    {TabRun::Kind::Elements, 112, 104},
+    {TabRun::Kind::ActinidePlaceholder},
+    {TabRun::Kind::Elements, 88, 87},
+    {TabRun::Kind::Elements, 18, 13},
+    {TabRun::Kind::Elements, 10, 5},
+    {TabRun::Kind::Elements, 2, 2},
+    {TabRun::Kind::Elements, 71, 57},
+    {TabRun::Kind::Elements, 103, 89},
+    {TabRun::Kind::Legend},
+}};
+
+// Tiles and placeholders are numbered along the tab order: Command1, then Command14 on.
+constexpr int kFirstNumberAfterHydrogen = 14;
+// The one tile whose control has a name of its own.
+struct RenamedTile
+{
+    int atomicNumber;
+    const char *controlName;
+};
+constexpr std::array<RenamedTile, 1> kRenamedTiles = {{{33, "ms"}}};
+// The swatches close the tab order by rising control number, not in legend order.
+constexpr std::array<ElementCategory, catalogue::kCategoryCount> kSwatchTabOrder = {
+    ElementCategory::MainGroupMetal, ElementCategory::Actinide,
+    ElementCategory::Lanthanide,     ElementCategory::NobleGas,
+    ElementCategory::Halogen,        ElementCategory::TransitionMetal,
+    ElementCategory::Nonmetal,       ElementCategory::AlkalineEarthMetal,
+    ElementCategory::AlkaliMetal,
+};
+
+constexpr LabelSpec kLabels[] = {
+    // The title lies beneath every other label.
+    {"Label1", "元素周期表 ", 4200, 0, 3855, 735, false, LabelStyle::Title},
+    {"Label4", "Zelvo2.0Kestra版", 4560, 360, 2850, 360, false, LabelStyle::Subtitle},
+    {"Label17", "桌面元素周期表 中文版", 0, 360, 4575, 375, false, LabelStyle::Credit},
+    {"Label13", "问题反馈请见说明文件", 1560, 720, 2535, 255, false, LabelStyle::Credit},
+    {"Label18", "桌面元素周期表 中文版", 7440, 360, 4935, 255, false, LabelStyle::Credit},
+    {"Label19", "问题反馈请见说明文件", 8160, 720, 2535, 255, false, LabelStyle::Credit},
+    {"Label5", "加粗的是放射性元素", 5280, 840, 1695, 255, false, LabelStyle::Plain},
+    // Period headings, level with their rows.
+    {"Label2(0)", "周期  ", 0, 720, 495, 495, true, LabelStyle::Plain},
+    {"Label2(13)", "1", 0, 1200, 495, 615, true, LabelStyle::Plain},
+    {"Label2(12)", "2", 0, 1800, 495, 615, true, LabelStyle::Plain},
+    {"Label2(11)", "3", 0, 2400, 495, 615, true, LabelStyle::Plain},
+    {"Label2(10)", "4", 0, 3000, 495, 615, true, LabelStyle::Plain},
+    {"Label2(9)", "5", 0, 3600, 495, 615, true, LabelStyle::Plain},
+    {"Label2(8)", "6", 0, 4200, 495, 615, true, LabelStyle::Plain},
+    {"Label2(7)", "7", 0, 4800, 495, 615, true, LabelStyle::Plain},
+    // Group headings, each above the first tile of its column.
+    {"Label2(4)", "I A", 480, 720, 735, 495, true, LabelStyle::Plain},
+    {"Label2(22)", "II A", 1200, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(2)", "III B", 1920, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label2(21)", "IV B", 2640, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label2(20)", "V B", 3360, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label2(18)", "VI B", 4080, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label2(19)", "VII B", 4800, 2520, 735, 495, true, LabelStyle::Plain},
+    {"zl(1)", "VIII", 5520, 2520, 2175, 495, true, LabelStyle::Plain},
+    {"Label2(17)", "I B", 7680, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label2(23)", "II B", 8400, 2520, 735, 495, true, LabelStyle::Plain},
+    {"Label3", "III A", 9120, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(15)", "IV A", 9840, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(16)", "V A", 10560, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(14)", "VI A", 11280, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(6)", "VII A", 12000, 1320, 735, 495, true, LabelStyle::Plain},
+    {"Label2(3)", "0", 12720, 720, 735, 495, true, LabelStyle::Plain},
+    // In front of the two series rows.
+    {"Label2(5)", "镧系", 960, 6240, 495, 615, true, LabelStyle::Plain},
+    {"Label2(1)", "锕系", 960, 6840, 495, 615, true, LabelStyle::Plain},
+};
+
+std::vector<ButtonSlot> MakeButtonsInTabOrder()
+{
+    std::vector<ButtonSlot> buttons;
+    int number = 1;
+    auto nextName = [&number] {
+        const QString name = QStringLiteral("Command%1").arg(number);
+        number = number == 1 ? kFirstNumberAfterHydrogen : number + 1;
+        return name;
+    };
+    for (const TabRun &run : kTabRuns) {
+        switch (run.kind) {
+        case TabRun::Kind::Elements:
+            for (int z = run.from; z >= run.to; --z) {
+                ButtonSlot slot{ButtonSlot::Kind::Element, z, nullptr, nullptr, nextName()};
+                for (const RenamedTile &renamed : kRenamedTiles) {
+                    if (renamed.atomicNumber == z)
+                        slot.controlName = QString::fromUtf8(renamed.controlName);
+                }
+                buttons.push_back(slot);
+            }
+            break;
+        case TabRun::Kind::LanthanidePlaceholder:
+        case TabRun::Kind::ActinidePlaceholder: {
+            const bool lanthanides = run.kind == TabRun::Kind::LanthanidePlaceholder;
+            buttons.push_back({ButtonSlot::Kind::Placeholder, 0,
+                               &kPlaceholders[lanthanides ? 0 : 1], nullptr, nextName()});
+            break;
+        }
+        case TabRun::Kind::Legend:
+            for (const ElementCategory category : kSwatchTabOrder) {
+                for (const SwatchSpec &swatch : kSwatches) {
+                    if (swatch.category == category)
+                        buttons.push_back({ButtonSlot::Kind::Swatch, 0, nullptr, &swatch,
+                                           QString::fromUtf8(swatch.controlName)});
+                }
+            }
+            break;
+        }
+    }
+    return buttons;
+}
+
+} // namespace
+
+QPoint TileOrigin(const catalogue::TablePosition &position)
+{
+    switch (position.area) {
+    case Area::MainGrid:
+        return {480 + 720 * (position.column - 1), 1200 + 600 * (position.period - 1)};
+    case Area::LanthanideRow:
+        return {1440 + 720 * position.place, 6240};
+    case Area::ActinideRow:
+        return {1440 + 720 * position.place, 6840};
+    }
+    return {};
+}
+
+const std::vector<ButtonSlot> &ButtonsInTabOrder()
+{
+    static const std::vector<ButtonSlot> buttons = MakeButtonsInTabOrder();
+    return buttons;
+}
+
+std::span<const SwatchSpec> Swatches()
+{
+    return kSwatches;
+}
+
+std::span<const LabelSpec> Labels()
+{
+    return kLabels;
+}
+
+} // namespace table_window

@@ -1,0 +1,15 @@
+#pragma once
+
+// The periodic table window: the main window with its tiles, headings, legend and title.
+#include "table_window/category_colour.h"
+#include "table_window/form1.h"
+
+namespace table_window {
+
+/// Creates the main window, with all its tiles and labels; it is shown by the caller.
+inline QWidget *CreateForm1()
+{
+    return new Form1;
+}
+
+} // namespace table_window
