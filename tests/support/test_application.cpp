@@ -1,0 +1,25 @@
+#include "support/test_application.h"
+
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace test_support {
+
+void FailOnUnexpectedWarnings()
+{
+    // The offscreen platform has no window manager: it cannot raise or activate a window.
+    static const QRegularExpression unexpected(
+        QStringLiteral("^(?!This plugin does not support raise\\(\\))"
+                       "(?!This plugin does not support propagateSizeHints\\(\\)).*"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QTest::failOnWarning(unexpected);
+}
+
+void DeleteAllWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        delete window;
+}
+
+} // namespace test_support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+namespace test_support {
+
+/// Makes every Qt warning of the running test function a failure, but for the notices that only
+/// the offscreen platform gives. Call from init().
+void FailOnUnexpectedWarnings();
+
+/// Closes and deletes every top-level window, so that each test starts from none.
+void DeleteAllWindows();
+
+} // namespace test_support
+
+/// Like QTEST_MAIN, with the application set up as the program sets up its own.
+#define PERIODIC_TABLE_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        shell::PrepareRuntime();                                                                   \
+        QApplication application(argc, argv);                                                      \
+        shell::ConfigureApplication(application);                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

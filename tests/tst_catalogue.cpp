@@ -1,0 +1,491 @@
+// Rules over the whole catalogue: its 112 records, their fields, values and texts.
+#include "catalogue/catalogue.h"
+#include "catalogue_expectations.h"
+#include "support/gbk.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace catalogue;
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Words(std::string_view text)
+{
+    return Utf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+int AtomicNumberOf(const QString &symbol)
+{
+    for (const auto &entry : ElementCatalogue::Entries()) {
+        if (Utf8(entry.record.symbol) == symbol)
+            return entry.record.atomicNumber;
+    }
+    qFatal("no element %s", qPrintable(symbol));
+}
+
+QString Value(const ElementRecord &record, Field field)
+{
+    return Utf8(record.StoredValue(field));
+}
+
+QStringList DetailLines(int z)
+{
+    return QString::fromStdString(BuildDetailText(ElementCatalogue::EntryByAtomicNumber(z).record))
+        .split(QStringLiteral("\r\n"));
+}
+
+// Lines a text takes at a width, a CJK character being 12 pixels wide and an ASCII one 6;
+// lines break at CJK characters and at the spaces between ASCII words.
+int WrappedLines(const QString &line, int width)
+{
+    static const QRegularExpression token(QStringLiteral("[\\x21-\\x7e]+| |[^\\x00-\\x7f]"));
+    int lines = 1;
+    int x = 0;
+    for (auto it = token.globalMatch(line); it.hasNext();) {
+        const QString piece = it.next().captured();
+        const bool ascii = piece.at(0).unicode() < 0x80;
+        int advance = (ascii ? 6 : 12) * static_cast<int>(piece.size());
+        if (piece == QLatin1String(" ")) {
+            x += advance;
+            continue;
+        }
+        if (x > 0 && x + advance > width) {
+            ++lines;
+            x = 0;
+        }
+        while (advance > width) { // a word wider than the line breaks anywhere
+            advance -= width;
+            ++lines;
+        }
+        x += advance;
+    }
+    return lines;
+}
+
+} // namespace
+
+class CatalogueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elementsInOrderWithTheirNames()
+    {
+        const auto entries = ElementCatalogue::Entries();
+        QCOMPARE(entries.size(), std::size_t{112});
+        const QStringList items = Utf8(expectations::kElementList).split(QStringLiteral(", "));
+        QCOMPARE(items.size(), 112);
+        QSet<QString> symbols;
+        for (int z = 1; z <= 112; ++z) {
+            const QStringList parts = items[z - 1].split(QLatin1Char(' '));
+            const ElementRecord &record = ElementCatalogue::EntryByAtomicNumber(z).record;
+            QCOMPARE(&ElementCatalogue::EntryByAtomicNumber(z), &entries[z - 1]);
+            QCOMPARE(record.atomicNumber, z);
+            QCOMPARE(parts[0].toInt(), z);
+            QCOMPARE(Utf8(record.symbol), parts[1]);
+            QCOMPARE(Utf8(record.chineseName), parts.value(2));
+            symbols.insert(parts[1]);
+        }
+        QCOMPARE(symbols.size(), 112);
+    }
+
+    void positions_data()
+    {
+        using Area = TablePosition::Area;
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("place");
+        QTest::newRow("H") << 1 << int(Area::MainGrid) << 1 << 1 << 0;
+        QTest::newRow("He") << 2 << int(Area::MainGrid) << 1 << 18 << 0;
+        QTest::newRow("B") << 5 << int(Area::MainGrid) << 2 << 13 << 0;
+        QTest::newRow("Al") << 13 << int(Area::MainGrid) << 3 << 13 << 0;
+        QTest::newRow("Ba") << 56 << int(Area::MainGrid) << 6 << 2 << 0;
+        QTest::newRow("La") << 57 << int(Area::LanthanideRow) << 6 << 0 << 0;
+        QTest::newRow("Lu") << 71 << int(Area::LanthanideRow) << 6 << 0 << 14;
+        QTest::newRow("Hf") << 72 << int(Area::MainGrid) << 6 << 4 << 0;
+        QTest::newRow("Ac") << 89 << int(Area::ActinideRow) << 7 << 0 << 0;
+        QTest::newRow("Lr") << 103 << int(Area::ActinideRow) << 7 << 0 << 14;
+        QTest::newRow("Rf") << 104 << int(Area::MainGrid) << 7 << 4 << 0;
+        QTest::newRow("Uub") << 112 << int(Area::MainGrid) << 7 << 12 << 0;
+    }
+    void positions()
+    {
+        QFETCH(int, z);
+        QFETCH(int, area);
+        QFETCH(int, period);
+        QFETCH(int, column);
+        QFETCH(int, place);
+        const TablePosition expected{static_cast<TablePosition::Area>(area), period, column, place};
+        QCOMPARE(ElementCatalogue::EntryByAtomicNumber(z).position, expected);
+    }
+
+    void noCellUsedTwiceAndTheGapsStayEmpty()
+    {
+        QSet<QPair<int, int>> cells;
+        QSet<QPair<int, int>> places;
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const TablePosition &p = entry.position;
+            if (p.area == TablePosition::Area::MainGrid) {
+                QVERIFY(p.period >= 1 && p.period <= 7 && p.column >= 1 && p.column <= 18);
+                QVERIFY2(!cells.contains({p.period, p.column}), entry.record.symbol.data());
+                cells.insert({p.period, p.column});
+                QVERIFY(!(p.period >= 6 && p.column == 3));
+                QVERIFY(!(p.period == 7 && p.column >= 13));
+            } else {
+                QVERIFY(p.place >= 0 && p.place <= 14);
+                places.insert({int(p.area), p.place});
+            }
+        }
+        QCOMPARE(cells.size(), 82);
+        QCOMPARE(places.size(), 30);
+    }
+
+    void categoriesInLegendOrder()
+    {
+        QCOMPARE(int(expectations::kCategories.size()), kCategoryCount);
+        int total = 0;
+        for (int i = 0; i < kCategoryCount; ++i) {
+            const auto &expected = expectations::kCategories[std::size_t(i)];
+            const ElementCategory category = kCategoriesInLegendOrder[std::size_t(i)];
+            QCOMPARE(Utf8(CategoryIdentifier(category)), Utf8(expected.identifier));
+            QSet<QString> members;
+            for (const auto &entry : ElementCatalogue::Entries()) {
+                if (entry.category == category)
+                    members.insert(Utf8(entry.record.symbol));
+            }
+            QCOMPARE(members.size(), expected.count);
+            for (const QString &symbol : Words(expected.symbols))
+                QVERIFY2(members.contains(symbol), qPrintable(symbol));
+            total += int(members.size());
+        }
+        QCOMPARE(total, 112);
+        QCOMPARE(Utf8(CategoryName(ElementCategory::NobleGas)), QStringLiteral("稀有气体"));
+        QCOMPARE(Utf8(CategoryName(ElementCategory::Halogen)), QStringLiteral("卤族元素"));
+    }
+
+    void categoriesFollowThePositionsWhereTheyShould()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const TablePosition &p = entry.position;
+            const bool transition =
+                p.area == TablePosition::Area::MainGrid && p.column >= 3 && p.column <= 12;
+            QCOMPARE(entry.category == ElementCategory::TransitionMetal, transition);
+            QCOMPARE(entry.category == ElementCategory::Lanthanide,
+                     p.area == TablePosition::Area::LanthanideRow);
+            QCOMPARE(entry.category == ElementCategory::Actinide,
+                     p.area == TablePosition::Area::ActinideRow);
+        }
+    }
+
+    void radioactiveSet()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const int z = entry.record.atomicNumber;
+            QCOMPARE(entry.record.radioactive, z == 43 || z == 61 || z >= 84);
+        }
+    }
+
+    void fieldsPresentAsTheRecordsCarryThem()
+    {
+        QHash<int, QSet<int>> absent;
+        for (const auto &row : expectations::kAbsentFields) {
+            for (const QString &symbol : Words(row.symbols))
+                absent[AtomicNumberOf(symbol)] = QSet<int>(row.fields.begin(), row.fields.end());
+        }
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const ElementRecord &record = entry.record;
+            for (int field = 1; field <= kFieldCount; ++field) {
+                QVERIFY2(
+                    record.Has(Field(field)) != absent[record.atomicNumber].contains(field),
+                    qPrintable(QStringLiteral("%1 field %2").arg(Utf8(record.symbol)).arg(field)));
+            }
+        }
+    }
+
+    void blankValuesExactlyWhereListed()
+    {
+        QHash<QPair<int, int>, QString> blanks;
+        for (const auto &row : expectations::kBlankValues) {
+            for (int z = row.firstZ; z <= row.lastZ; ++z) {
+                for (const int field : row.fields)
+                    blanks[{z, field}] = Utf8(row.value);
+            }
+        }
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const ElementRecord &record = entry.record;
+            for (int number = 1; number <= kFieldCount; ++number) {
+                const Field field(static_cast<Field>(number));
+                if (!record.Has(field) || IsDerived(field))
+                    continue;
+                const QString where =
+                    QStringLiteral("%1 field %2").arg(Utf8(record.symbol)).arg(number);
+                const QString value = Value(record, field);
+                const QPair<int, int> key(record.atomicNumber, number);
+                if (blanks.contains(key))
+                    QVERIFY2(value == blanks.value(key), qPrintable(where));
+                else
+                    QVERIFY2(!value.trimmed().isEmpty(), qPrintable(where));
+            }
+        }
+    }
+
+    void noPlaceholderLeft()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const QString text = QString::fromStdString(BuildDetailText(entry.record));
+            QVERIFY2(!text.contains(QStringLiteral("待补充")), entry.record.symbol.data());
+        }
+    }
+
+    void periodAndGroupFollowThePosition()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const ElementRecord &record = entry.record;
+            const TablePosition &p = entry.position;
+            const QString group = p.area == TablePosition::Area::MainGrid
+                                      ? Utf8(GroupName(p.column))
+                                      : QStringLiteral("IIIB");
+            QCOMPARE(Value(record, Field::Period), QString::number(p.period));
+            QCOMPARE(Value(record, Field::Group), group);
+        }
+    }
+
+    void shellsAddUpToTheAtomicNumber()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const ElementRecord &record = entry.record;
+            if (!record.Has(Field::ShellOccupancy))
+                continue;
+            const QString shells = Value(record, Field::ShellOccupancy);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(,\\d+)*$")).match(shells).hasMatch(),
+                     qPrintable(shells));
+            int sum = 0;
+            for (const QString &count : shells.split(QLatin1Char(',')))
+                sum += count.toInt();
+            QCOMPARE(sum, record.atomicNumber);
+        }
+    }
+
+    void valuesInTheirFormats_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("pattern");
+        const QString decimal = QStringLiteral("-?\\d+(\\.\\d*[1-9])?");
+        const QString temperature = QStringLiteral("-?\\d+\\.\\d+");
+        auto forms = [](const QString &value) {
+            return QStringLiteral("%1(\\([^()/]+\\))?(/%1\\([^()/]+\\))?").arg(value);
+        };
+        QTest::newRow("4 English name") << 4 << "[A-Z][a-z]+";
+        QTest::newRow("5 relative atomic mass")
+            << 5 << "\\[\\d+\\]|(?=[\\d.]{5}$)(0\\.0*)?[1-9][\\d.]*";
+        QTest::newRow("17 density") << 17 << forms(decimal) + "|";
+        QTest::newRow("18 melting point") << 18 << forms(temperature) + "( \\S+)?|";
+        QTest::newRow("19 boiling point") << 19 << forms(temperature) + "( \\S+)?|";
+        QTest::newRow("20 outer electrons") << 20 << "\\d[spdf]\\d+( \\d[spdf]\\d+)*";
+        QTest::newRow("23 atomic radius") << 23 << decimal + "|";
+        QTest::newRow("24 valences") << 24 << "(0|[+-]\\d(,[+-]\\d)*)( \\S.*)?|";
+        QTest::newRow("26 discovery") << 26 << "\\d{4}     \\S+|[^\\d ]\\S*| {5}";
+        QTest::newRow("31 compounds") << 31 << "\\S+-\\S+( \\S+-\\S+)*| ?";
+    }
+    void valuesInTheirFormats()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, pattern);
+        const QRegularExpression format(QStringLiteral("^(%1)$").arg(pattern));
+        QVERIFY(format.isValid());
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            if (!entry.record.Has(Field(field)))
+                continue;
+            const QString value = Value(entry.record, Field(field));
+            QVERIFY2(
+                format.match(value).hasMatch(),
+                qPrintable(QStringLiteral("%1: \"%2\"").arg(Utf8(entry.record.symbol), value)));
+        }
+    }
+
+    void decimalMassUnlessRadioactive()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const QString mass = Value(entry.record, Field::RelativeAtomicMass);
+            if (!entry.record.radioactive)
+                QVERIFY2(!mass.startsWith(QLatin1Char('[')), entry.record.symbol.data());
+        }
+    }
+
+    void recordsGivenInFull()
+    {
+        for (const auto &record : expectations::kFullRecords) {
+            QStringList expected;
+            for (const auto line : record.lines)
+                expected << Utf8(line);
+            QCOMPARE(DetailLines(record.z), expected);
+        }
+        const QStringList fermium = DetailLines(100);
+        QCOMPARE(fermium.size(), int(expectations::kFermiumLines.size()));
+        for (int i = 0; i < fermium.size(); ++i) {
+            const QString expected = Utf8(expectations::kFermiumLines[std::size_t(i)]);
+            if (expected == QStringLiteral("发现人：*等")) {
+                QVERIFY(fermium[i].startsWith(QStringLiteral("发现人：")));
+                QVERIFY(fermium[i].endsWith(QStringLiteral("等")) && fermium[i].size() > 5);
+            } else {
+                QCOMPARE(fermium[i], expected);
+            }
+        }
+        const QStringList radium = DetailLines(88);
+        QCOMPARE(radium.size(), 32);
+        for (int i = 0; i < int(expectations::kRadiumFirstLines.size()); ++i)
+            QCOMPARE(radium[i], Utf8(expectations::kRadiumFirstLines[std::size_t(i)]));
+    }
+
+    void telling_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("H short oxide label") << 1 << "最高价氧化物：H2O";
+        QTest::newRow("Be full oxide label") << 4 << "最高价氧化物化学式：BeO";
+        QTest::newRow("Pu unmarked") << 94 << "元素符号：Pu";
+        QTest::newRow("Am marked") << 95 << "元素符号：Am *";
+        QTest::newRow("Uun marked") << 110 << "元素符号：Uun *";
+        QTest::newRow("Tc molar mass") << 43 << "摩尔质量：86";
+        QTest::newRow("U molar mass") << 92 << "摩尔质量：184";
+        QTest::newRow("U mass") << 92 << "相对原子质量：238.0";
+        QTest::newRow("Hf molar mass") << 72 << "摩尔质量：178";
+        QTest::newRow("Dy molar mass") << 66 << "摩尔质量：162";
+        QTest::newRow("He blank hydride") << 2 << "氢化物： ";
+        QTest::newRow("Fe five-space discovery") << 26 << "发现时间和地点：     ";
+        QTest::newRow("Zn place alone") << 30 << "发现时间和地点：德国";
+        QTest::newRow("F uses, first line") << 9 << "元素用途：用于制造含氟牙膏";
+        QTest::newRow("F uses, continuation") << 9 << "聚四氟乙烯(塑料王)：一种不粘锅内层的涂料";
+        QTest::newRow("Ra group") << 88 << "所属族数：IIA";
+    }
+    void telling()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, line);
+        QVERIFY2(DetailLines(z).contains(line), qPrintable(line));
+    }
+
+    void heliumEndsWithASpaceAndNoTextWithABreak()
+    {
+        QVERIFY(DetailLines(2).last().endsWith(QLatin1Char(' ')));
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const std::string text = BuildDetailText(entry.record);
+            QVERIFY(!text.ends_with('\n') && !text.starts_with('\r'));
+        }
+        const QStringList fluorine = DetailLines(9);
+        const int uses = int(fluorine.indexOf(QStringLiteral("元素用途：用于制造含氟牙膏")));
+        QVERIFY(fluorine[uses + 2].startsWith(QStringLiteral("工业制法：")));
+    }
+
+    void continuationLinesOnlyWhereListed()
+    {
+        const QStringList uses = Words(expectations::kUsesOverTwoLines);
+        const QStringList notes = Words(expectations::kNotesOverTwoLines);
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const QString symbol = Utf8(entry.record.symbol);
+            for (int number = 1; number <= kFieldCount; ++number) {
+                const QString value = Value(entry.record, Field(number));
+                const bool listed = (number == 28 && uses.contains(symbol)) ||
+                                    (number == 32 && notes.contains(symbol));
+                QVERIFY2(value.count(QStringLiteral("\r\n")) == (listed ? 1 : 0),
+                         qPrintable(QStringLiteral("%1 field %2").arg(symbol).arg(number)));
+            }
+        }
+    }
+
+    void shortOxideLabelExactlyWhereListed()
+    {
+        const QStringList listed = Words(expectations::kShortOxideLabel);
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const int z = entry.record.atomicNumber;
+            const bool isShort = listed.contains(Utf8(entry.record.symbol)) ||
+                                 (z >= 62 && z <= 71) || (z >= 89 && z <= 103);
+            QCOMPARE(entry.record.highestOxideLabel == HighestOxideLabel::Short, isShort);
+        }
+    }
+
+    void everyTextIsGbk()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            QVERIFY2(
+                test_support::EncodableInGbk(QString::fromStdString(BuildDetailText(entry.record))),
+                entry.record.symbol.data());
+            QVERIFY(
+                test_support::EncodableInGbk(QString::fromStdString(TileCaption(entry.record))));
+        }
+        for (const auto category : kCategoriesInLegendOrder)
+            QVERIFY(test_support::EncodableInGbk(Utf8(CategoryName(category))));
+    }
+
+    void tileCaptions_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("H") << 1 << "氢 H 1";
+        QTest::newRow("Fe") << 26 << "铁 Fe 26";
+        QTest::newRow("Lr, no mark") << 103 << "铹 Lr 103";
+        QTest::newRow("Rf, two characters") << 104 << "钅卢 Rf 104";
+        QTest::newRow("Sg, name not in its text") << 106 << "钅喜 Sg 106";
+        QTest::newRow("Bh") << 107 << "钅波 Bh 107";
+        QTest::newRow("Uun, no name") << 110 << "Uun 110";
+        QTest::newRow("Uub, no name") << 112 << "Uub 112";
+    }
+    void tileCaptions()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, caption);
+        QCOMPARE(
+            QString::fromStdString(TileCaption(ElementCatalogue::EntryByAtomicNumber(z).record)),
+            caption);
+    }
+
+    void everyRecordWithinItsLineBudget()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            auto budget = expectations::kCommonLineBudget;
+            for (const auto &special : expectations::kLineBudgets) {
+                if (special.symbol == entry.record.symbol)
+                    budget = special;
+            }
+            int lines = 0;
+            for (const QString &line : DetailLines(entry.record.atomicNumber))
+                lines += WrappedLines(line, budget.widthPixels);
+            QVERIFY2(lines <= budget.lines,
+                     qPrintable(QStringLiteral("%1 takes %2 lines, %3 allowed")
+                                    .arg(Utf8(entry.record.symbol))
+                                    .arg(lines)
+                                    .arg(budget.lines)));
+        }
+    }
+
+    void lineBudgetModel_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits exactly") << QStringLiteral("一二三四五") << 60 << 1;
+        QTest::newRow("one character over") << QStringLiteral("一二三四五六") << 60 << 2;
+        QTest::newRow("ASCII words break at spaces") << QStringLiteral("abcd efgh") << 30 << 2;
+        QTest::newRow("long ASCII word breaks anywhere")
+            << QStringLiteral("abcdefghijkl") << 36 << 2;
+    }
+    void lineBudgetModel()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        QCOMPARE(WrappedLines(line, width), lines);
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"

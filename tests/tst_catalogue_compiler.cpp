@@ -1,0 +1,128 @@
+// The compiler of the record files rejects every malformed file, so the build fails on it.
+#include "record_file.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace catalogue::compiler;
+
+namespace {
+
+const QByteArray kHeader = "atomic-number: 1\nsymbol: H\nchinese-name: 氢\ncategory: Nonmetal\n"
+                           "radioactive: no\nhighest-oxide-label: short\n";
+
+} // namespace
+
+class CatalogueCompilerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    std::string Write(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("001-H.txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write the fixture");
+        return path.toStdString();
+    }
+
+private slots:
+    void readsAWellFormedRecord()
+    {
+        std::string error;
+        const auto record =
+            ReadRecordFile(Write(kHeader + "\n 1 原子序数\n14 氢化物 | |\n16 最高价氧化物 |H2O|\n"
+                                           "28 元素用途 |first|\n            |second  |\n"
+                                           "32 扩展介绍 ||\n"),
+                           error);
+        QVERIFY2(record, error.c_str());
+        QCOMPARE(record->symbol, std::string("H"));
+        QVERIFY(record->present[0] && !record->present[1]);
+        QCOMPARE(record->values[13], std::string(" "));
+        QCOMPARE(record->values[15], std::string("H2O"));
+        QCOMPARE(record->values[27], std::string("first\r\nsecond  "));
+        QVERIFY(record->present[31]);
+        QCOMPARE(record->values[31], std::string());
+    }
+
+    void rejectsMalformedRecords_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("header missing")
+            << QByteArray("symbol: H\n") << "header \"atomic-number\" missing";
+        QTest::newRow("unknown category")
+            << QByteArray(kHeader).replace("Nonmetal", "Metalloid") << "unknown category";
+        QTest::newRow("bad symbol")
+            << QByteArray(kHeader).replace("symbol: H", "symbol: h") << "symbol is 1 to 3 letters";
+        QTest::newRow("wrong label") << kHeader + " 1 原子序号\n"
+                                     << "is labelled \"原子序数\"";
+        QTest::newRow("full label on a short record") << kHeader + "16 最高价氧化物化学式 |H2O|\n"
+                                                      << "is labelled \"最高价氧化物\"";
+        QTest::newRow("derived field with a value") << kHeader + " 1 原子序数 |1|\n"
+                                                    << "is computed and stores no value";
+        QTest::newRow("stored field without a value") << kHeader + " 4 元素英文名称\n"
+                                                      << "needs a value between bars";
+        QTest::newRow("unclosed value") << kHeader + " 4 元素英文名称 |Hydrogen\n"
+                                        << "between two bars";
+        QTest::newRow("fields out of order")
+            << kHeader + " 5 相对原子质量 |1.008|\n 4 元素英文名称 |H|\n"
+            << "ascending order";
+        QTest::newRow("field twice") << kHeader + " 4 元素英文名称 |a|\n 4 元素英文名称 |b|\n"
+                                     << "ascending order";
+        QTest::newRow("field out of range") << kHeader + "33 多余 |x|\n"
+                                            << "out of 1 to 32";
+        QTest::newRow("continuation after a derived field") << kHeader + " 1 原子序数\n    |x|\n"
+                                                            << "follows a stored field";
+        QTest::newRow("empty continuation line") << kHeader + " 4 元素英文名称 |a|\n    ||\n"
+                                                 << "no empty line";
+        QTest::newRow("CR LF line ends") << kHeader + " 4 元素英文名称 |a|\r\n"
+                                         << "LF alone";
+        QTest::newRow("not UTF-8") << kHeader + " 4 元素英文名称 |\xff|\n"
+                                   << "not UTF-8";
+        QTest::newRow("radioactive neither yes nor no")
+            << QByteArray(kHeader).replace("radioactive: no", "radioactive: maybe") << "yes or no";
+    }
+    void rejectsMalformedRecords()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        std::string message;
+        QVERIFY(!ReadRecordFile(Write(content), message));
+        QVERIFY2(QString::fromStdString(message).contains(error), message.c_str());
+        QVERIFY2(QString::fromStdString(message).startsWith(m_dir.path()), message.c_str());
+    }
+
+    void theRecordSetIsWhole()
+    {
+        QDir directory(QStringLiteral(RECORD_DIR));
+        const QStringList names =
+            directory.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+        std::vector<RecordFile> records;
+        std::string error;
+        for (const QString &name : names) {
+            auto record = ReadRecordFile(directory.filePath(name).toStdString(), error);
+            QVERIFY2(record, error.c_str());
+            records.push_back(*record);
+        }
+        QVERIFY2(CheckRecordSet(records, error), error.c_str());
+
+        auto missing = records;
+        missing.erase(missing.begin() + 40);
+        QVERIFY(!CheckRecordSet(missing, error));
+        auto swapped = records;
+        std::swap(swapped[3], swapped[4]);
+        QVERIFY(!CheckRecordSet(swapped, error));
+        QVERIFY(QString::fromStdString(error).contains(QStringLiteral("element 4")));
+        auto duplicate = records;
+        duplicate[5].symbol = duplicate[4].symbol;
+        QVERIFY(!CheckRecordSet(duplicate, error));
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogueCompilerTest)
+#include "tst_catalogue_compiler.moc"

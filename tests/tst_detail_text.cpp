@@ -1,0 +1,215 @@
+// The rules that turn an element record into its detail text, on small records made here.
+#include "catalogue/detail_text.h"
+#include "support/gbk.h"
+
+#include <QTest>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace catalogue;
+
+namespace {
+
+using StoredField = std::pair<Field, std::string_view>;
+
+// A record with the given derived fields present and the given stored values.
+ElementRecord MakeRecord(int z, std::string_view symbol, std::initializer_list<Field> derived,
+                         std::initializer_list<StoredField> stored, bool radioactive = false,
+                         HighestOxideLabel label = HighestOxideLabel::Full)
+{
+    ElementRecord record;
+    record.atomicNumber = z;
+    record.symbol = symbol;
+    record.chineseName = "氢";
+    record.radioactive = radioactive;
+    record.highestOxideLabel = label;
+    for (const Field field : derived)
+        record.presentFields |= 1u << (static_cast<int>(field) - 1);
+    for (const auto &[field, value] : stored) {
+        record.presentFields |= 1u << (static_cast<int>(field) - 1);
+        record.storedValues[static_cast<int>(field) - 1] = value;
+    }
+    return record;
+}
+
+QString Text(const ElementRecord &record)
+{
+    return QString::fromStdString(BuildDetailText(record));
+}
+
+} // namespace
+
+class DetailTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void protonMass_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1: four digits") << 1 << "1.673E-27";
+        QTest::newRow("5: last of exponent 27") << 5 << "8.365E-27";
+        QTest::newRow("6: first of exponent 26") << 6 << "1.0038E-26";
+        QTest::newRow("10: trailing zero dropped") << 10 << "1.673E-26";
+        QTest::newRow("11") << 11 << "1.8403E-26";
+        QTest::newRow("59: last of exponent 26") << 59 << "9.8707E-26";
+        QTest::newRow("60: first of exponent 25") << 60 << "1.0038E-25";
+        QTest::newRow("87: six digits") << 87 << "1.45551E-25";
+        QTest::newRow("100: zeros dropped") << 100 << "1.673E-25";
+        QTest::newRow("105") << 105 << "1.75665E-25";
+        QTest::newRow("112: largest") << 112 << "1.87376E-25";
+    }
+    void protonMass()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(ProtonMassText(z)), expected);
+    }
+
+    void protonRelativeMass_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1") << 1 << "1.007";
+        QTest::newRow("10: trailing zero dropped") << 10 << "10.07";
+        QTest::newRow("11") << 11 << "11.077";
+        QTest::newRow("88") << 88 << "88.616";
+        QTest::newRow("100: two zeros dropped") << 100 << "100.7";
+        QTest::newRow("110") << 110 << "110.77";
+        QTest::newRow("111") << 111 << "111.777";
+    }
+    void protonRelativeMass()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(ProtonRelativeMassText(z)), expected);
+    }
+
+    void molarMass_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<bool>("radioactive");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("radioactive, bracketed mass") << 43 << "[98]" << true << "86";
+        QTest::newRow("radioactive, decimal mass ignored") << 92 << "238.0" << true << "184";
+        QTest::newRow("half to even, down") << 72 << "178.5" << false << "178";
+        QTest::newRow("half to even, down again") << 66 << "162.5" << false << "162";
+        QTest::newRow("half to even, up") << 1 << "3.5" << false << "4";
+        QTest::newRow("half with trailing zeros") << 1 << "4.500" << false << "4";
+        QTest::newRow("just above half") << 1 << "2.501" << false << "3";
+        QTest::newRow("above half") << 29 << "63.55" << false << "64";
+        QTest::newRow("below half") << 3 << "6.941" << false << "7";
+        QTest::newRow("small fraction") << 1 << "1.008" << false << "1";
+        QTest::newRow("whole with zero") << 79 << "197.0" << false << "197";
+        QTest::newRow("carries into tens") << 11 << "22.99" << false << "23";
+    }
+    void molarMass()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, mass);
+        QFETCH(bool, radioactive);
+        QFETCH(QString, expected);
+        const std::string massText = mass.toStdString();
+        const ElementRecord record =
+            MakeRecord(z, "X", {}, {{Field::RelativeAtomicMass, massText}}, radioactive);
+        QCOMPARE(QString::fromStdString(MolarMassText(record)), expected);
+    }
+
+    void highestOxideLabels()
+    {
+        const auto hydrogen =
+            MakeRecord(1, "H", {}, {{Field::HighestOxide, "H2O"}}, false, HighestOxideLabel::Short);
+        const auto beryllium = MakeRecord(4, "Be", {}, {{Field::HighestOxide, "BeO"}});
+        QCOMPARE(Text(hydrogen), "最高价氧化物：H2O");
+        QCOMPARE(Text(beryllium), "最高价氧化物化学式：BeO");
+    }
+
+    void symbolMarkFrom95_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("94: no mark") << 94 << "Pu"
+                                     << "元素符号：Pu";
+        QTest::newRow("95: marked") << 95 << "Am"
+                                    << "元素符号：Am *";
+        QTest::newRow("110: marked") << 110 << "Uun"
+                                     << "元素符号：Uun *";
+    }
+    void symbolMarkFrom95()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, symbol);
+        QFETCH(QString, expected);
+        const std::string symbolText = symbol.toStdString();
+        QCOMPARE(Text(MakeRecord(z, symbolText, {Field::Symbol}, {})), expected);
+    }
+
+    void blankValuesFollowTheColonUnchanged()
+    {
+        const auto record = MakeRecord(26, "Fe", {},
+                                       {{Field::Hydride, " "},
+                                        {Field::AtomicRadius, ""},
+                                        {Field::CommonValences, ""},
+                                        {Field::DiscoveryYearAndPlace, "     "},
+                                        {Field::ExtendedNotes, "以空格结尾 "}});
+        QCOMPARE(Text(record), "氢化物： \r\n原子半径：\r\n常见化合价：\r\n发现时间和地点：     "
+                               "\r\n扩展介绍：以空格结尾 ");
+    }
+
+    void continuationLinesAndSubEntries()
+    {
+        const auto record = MakeRecord(
+            9, "F", {},
+            {{Field::Uses, "用于制造含氟牙膏\r\n聚四氟乙烯(塑料王)：一种不粘锅内层的涂料"},
+             {Field::IndustrialPreparation, "电解  2HF=H2+F2"},
+             {Field::ExtendedNotes, "碘酒：消毒用"}});
+        QCOMPARE(Text(record), "元素用途：用于制造含氟牙膏\r\n"
+                               "聚四氟乙烯(塑料王)：一种不粘锅内层的涂料\r\n"
+                               "工业制法：电解  2HF=H2+F2\r\n"
+                               "扩展介绍：碘酒：消毒用");
+    }
+
+    void derivedFieldsInOrderWithoutTrailingBreak()
+    {
+        const auto record =
+            MakeRecord(11, "Na",
+                       {Field::AtomicNumber, Field::Symbol, Field::ChineseName, Field::ProtonCount,
+                        Field::ElectronCount, Field::NuclearCharge, Field::ProtonMass,
+                        Field::ProtonRelativeMass, Field::MolarMass},
+                       {{Field::RelativeAtomicMass, "22.99"}, {Field::Period, "3"}});
+        const QString text = Text(record);
+        QCOMPARE(text, "原子序数：11\r\n元素符号：Na\r\n元素中文名称：氢\r\n相对原子质量：22.99\r\n"
+                       "核内质子数：11\r\n核外电子数：11\r\n核电核数：11\r\n"
+                       "质子质量：1.8403E-26\r\n质子相对质量：11.077\r\n所属周期：3\r\n"
+                       "摩尔质量：23");
+        QVERIFY(!text.endsWith(QLatin1Char('\n')));
+    }
+
+    void recordWithoutFieldsOneToTenBeginsAtThePeriod()
+    {
+        const auto record = MakeRecord(106, "Sg", {Field::MolarMass},
+                                       {{Field::Period, "7"}, {Field::Group, "VIB"}}, true);
+        QCOMPARE(Text(record), "所属周期：7\r\n所属族数：VIB\r\n摩尔质量：212");
+    }
+
+    void labelsAreGbk()
+    {
+        for (int number = 1; number <= kFieldCount; ++number) {
+            for (const auto choice : {HighestOxideLabel::Full, HighestOxideLabel::Short}) {
+                const auto label = FieldLabel(static_cast<Field>(number), choice);
+                QVERIFY2(test_support::EncodableInGbk(
+                             QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))),
+                         qPrintable(QString::number(number)));
+            }
+        }
+        QVERIFY(test_support::EncodableInGbk(QString::fromUtf8(kLabelColon.data(), 3)));
+        QVERIFY(!test_support::EncodableInGbk(QStringLiteral("😀"))); // the check can fail
+    }
+};
+
+QTEST_GUILESS_MAIN(DetailTextTest)
+#include "tst_detail_text.moc"
