@@ -65,7 +65,11 @@ int RunProgram(const std::function<QWidget *()> &createWindow)
     QApplication application(argc, argv);
     ConfigureApplication(application);
 
-    QWidget *startupWindow = createWindow();
+    return RunStartupWindow(createWindow());
+}
+
+int RunStartupWindow(QWidget *startupWindow)
+{
     startupWindow->setAttribute(Qt::WA_DeleteOnClose);
     startupWindow->show();
     const int status = QApplication::exec();

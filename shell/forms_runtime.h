@@ -45,6 +45,10 @@ void ConfigureApplication(QApplication &application);
 /// Returns the exit status.
 int RunProgram(const std::function<QWidget *()> &createWindow);
 
+/// Shows `startupWindow` and runs the event loop until the last window has closed or a runtime
+/// error has ended the program; then deletes every window left. Returns the exit status.
+int RunStartupWindow(QWidget *startupWindow);
+
 /// Creates a window object through `create`; throws RuntimeError naming `what` on failure.
 QObject *CreateWindowObject(const std::function<QObject *()> &create, const QString &what);
 

@@ -23,3 +23,23 @@ void DeleteAllWindows()
 }
 
 } // namespace test_support
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace test_support {
+
+void AcceptNextMessageBox(QString *text)
+{
+    QTimer::singleShot(20, [text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            AcceptNextMessageBox(text);
+            return;
+        }
+        *text = box->windowTitle() + QLatin1Char('\n') + box->text();
+        box->accept();
+    });
+}
+
+} // namespace test_support

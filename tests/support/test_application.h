@@ -24,3 +24,10 @@ void DeleteAllWindows();
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+namespace test_support {
+
+/// Waits in the event loop for the next modal message box, keeps its text and accepts it.
+void AcceptNextMessageBox(QString *text);
+
+} // namespace test_support
