@@ -34,6 +34,8 @@ constexpr int kNarrowClientWidth = 4080;
 // The lanthanides after lanthanum keep its narrow label.
 const std::set<int> kNarrowLabelInCommonWidth = {58, 59, 60};
 constexpr int kPitch = detail_window::kLinePitchTwips;
+// Beryllium's label reaches one pixel below its window's client area.
+const std::map<int, int> kLabelBelowClient = {{4, 15}};
 
 DetailWindowLayout Derive(int z, int lines)
 {
@@ -44,6 +46,8 @@ DetailWindowLayout Derive(int z, int lines)
     // Two lines to spare and half a line more, so that the last line never touches the edge.
     layout.labelHeight = std::max(2175, (lines + 2) * kPitch + kPitch / 2);
     layout.clientHeight = std::clamp(layout.labelHeight + 2 * kPitch, 2835, 8835);
+    if (kLabelBelowClient.count(z))
+        layout.labelHeight = layout.clientHeight + kLabelBelowClient.at(z);
     return layout;
 }
 

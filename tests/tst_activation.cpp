@@ -1,0 +1,399 @@
+// Activating tiles opens the elements' detail windows; the windows, their layouts and their life.
+#include "catalogue/catalogue.h"
+#include "detail_window/detail_label.h"
+#include "detail_window/detail_window.h"
+#include "shell/shell.h"
+#include "support/test_application.h"
+#include "table_window/element_tile.h"
+#include "table_window/form1.h"
+
+#include <QPointer>
+#include <QTimer>
+
+using detail_window::DetailWindow;
+using detail_window::LayoutByAtomicNumber;
+
+namespace {
+
+QString ExpectedWindowName(int z)
+{
+    switch (z) {
+    case 49:
+        return QStringLiteral("Ic");
+    case 33:
+        return QStringLiteral("Omm");
+    case 110:
+        return QStringLiteral("UUn");
+    default:
+        return QString::fromUtf8(
+            catalogue::ElementCatalogue::EntryByAtomicNumber(z).record.symbol.data());
+    }
+}
+
+QString ExpectedLabelName(int z)
+{
+    return z == 4    ? QStringLiteral("Be")
+           : z == 99 ? QStringLiteral("df")
+                     : QStringLiteral("Label1");
+}
+
+QList<QWidget *> OpenDetailWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !qobject_cast<table_window::Form1 *>(window))
+            windows << window;
+    }
+    return windows;
+}
+
+QWidget *OpenWindowNamed(const QString &name)
+{
+    for (QWidget *window : OpenDetailWindows()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+// The tab order of the main window, as runs of atomic numbers (0 for a placeholder).
+QList<int> ExpectedTileOrder()
+{
+    QList<int> order{1};
+    auto run = [&order](int from, int to) {
+        for (int z = from; z >= to; --z)
+            order << z;
+    };
+    run(36, 19);
+    run(12, 11);
+    run(4, 3);
+    run(54, 37);
+    run(86, 72);
+    order << 0;
+    run(56, 55);
+    run(112, 104);
+    order << 0;
+    run(88, 87);
+    run(18, 13);
+    run(10, 5);
+    order << 2;
+    run(71, 57);
+    run(103, 89);
+    return order;
+}
+
+QStringList ExpectedTabNames()
+{
+    QStringList names{QStringLiteral("Command1")};
+    for (int n = 14; n <= 126; ++n)
+        names << (n == 17 ? QStringLiteral("ms") : QStringLiteral("Command%1").arg(n));
+    names << QStringLiteral("Command17");
+    for (int n = 128; n <= 135; ++n)
+        names << QStringLiteral("Command%1").arg(n);
+    return names;
+}
+
+} // namespace
+
+class ActivationTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPointer<table_window::Form1> m_form;
+
+    table_window::ElementTile *Tile(int z)
+    {
+        for (auto *tile : m_form->findChildren<table_window::ElementTile *>()) {
+            if (tile->atomicNumber() == z)
+                return tile;
+        }
+        qFatal("no tile %d", z);
+    }
+
+    QWidget *Activate(int z)
+    {
+        QTest::mouseClick(Tile(z), Qt::LeftButton);
+        return OpenWindowNamed(ExpectedWindowName(z));
+    }
+
+private slots:
+    void startUpCreatesNoDetailWindow()
+    {
+        // init() has just built and shown the main window.
+        QVERIFY(QCoreApplication::instance()->findChildren<DetailWindow *>().isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    }
+
+    void init()
+    {
+        test_support::FailOnUnexpectedWarnings();
+        if (!m_form) {
+            m_form = new table_window::Form1;
+            m_form->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+    }
+    void cleanup()
+    {
+        shell::SetFailingOperation(std::nullopt);
+        for (QWidget *window : OpenDetailWindows())
+            window->close();
+        QTRY_VERIFY(OpenDetailWindows().isEmpty());
+    }
+    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+
+    void everyTileOpensItsOwnWindow_data()
+    {
+        QTest::addColumn<int>("z");
+        for (const auto &entry : catalogue::ElementCatalogue::Entries())
+            QTest::newRow(entry.record.symbol.data()) << entry.record.atomicNumber;
+    }
+    void everyTileOpensItsOwnWindow()
+    {
+        QFETCH(int, z);
+        const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(z).record;
+        QWidget *window = Activate(z);
+        QVERIFY(window);
+        QCOMPARE(OpenDetailWindows().size(), 1);
+        QCOMPARE(window->windowTitle(), QString::fromUtf8(record.symbol.data()));
+        QVERIFY(window->isWindow() && window->parentWidget() == nullptr);
+        const auto &layout = LayoutByAtomicNumber(z);
+        QCOMPARE(window->size(), shell::TwipsSize(layout.clientWidth, layout.clientHeight));
+        auto *label = window->findChild<detail_window::DetailLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), ExpectedLabelName(z));
+        QCOMPARE(label->text(), QString::fromStdString(catalogue::BuildDetailText(record)));
+        QCOMPARE(label->geometry(), shell::TwipsRect(layout.labelLeft, layout.labelTop,
+                                                     layout.labelWidth, layout.labelHeight));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window->findChildren<QWidget *>().size(), 1); // no scroll bars, nothing else
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void aSecondActivationOpensNoSecondWindow()
+    {
+        QWidget *first = Activate(1);
+        QWidget *helium = Activate(2);
+        QVERIFY(QTest::qWaitForWindowActive(helium));
+        QWidget *again = Activate(1);
+        QCOMPARE(again, first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::mouseDClick(Tile(1), Qt::LeftButton);
+        QCOMPARE(OpenDetailWindows().size(), 2);
+    }
+
+    void aClosedWindowComesBackAtItsStoredSize()
+    {
+        QPointer<QWidget> iron = Activate(26);
+        const QSize stored = iron->size();
+        iron->resize(100, 50);
+        iron->move(10, 10);
+        iron->close();
+        QTRY_VERIFY(iron.isNull()); // closing destroys the window
+        const auto objects = QCoreApplication::instance()->findChildren<DetailWindow *>();
+        QVERIFY(std::any_of(objects.begin(), objects.end(),
+                            [](DetailWindow *object) { return object->atomicNumber() == 26; }));
+        QWidget *again = Activate(26);
+        QCOMPARE(again->size(), stored);
+    }
+
+    void resizingMovesNothing()
+    {
+        QWidget *hydrogen = Activate(1);
+        auto *label = hydrogen->findChild<detail_window::DetailLabel *>();
+        const QRect before = label->geometry();
+        hydrogen->resize(50, 50);
+        QCOMPARE(label->geometry(), before);
+        hydrogen->resize(900, 900);
+        QCOMPARE(label->geometry(), before);
+        QCOMPARE(hydrogen->findChildren<QWidget *>().size(), 1);
+    }
+
+    void tabWalksTheButtonsInTheirOrder()
+    {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        const QStringList expected = ExpectedTabNames();
+        const QList<int> tiles = ExpectedTileOrder();
+        QStringList forward;
+        QList<int> forwardTiles;
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            forward << focus->objectName();
+            if (i < tiles.size()) {
+                auto *tile = qobject_cast<table_window::ElementTile *>(focus);
+                forwardTiles << (tile ? tile->atomicNumber() : 0);
+            }
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(forward, expected);
+        QCOMPARE(forwardTiles, tiles);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1")); // wrapped
+
+        QStringList backward;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backward.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(backward, expected);
+    }
+
+    void enterAndSpaceActivateTheFocusedTile_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceActivateTheFocusedTile()
+    {
+        QFETCH(int, key);
+        Tile(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(OpenWindowNamed(QStringLiteral("H")));
+        // Tab to krypton, then the key opens krypton's window.
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(OpenWindowNamed(QStringLiteral("Kr")));
+        QCOMPARE(OpenDetailWindows().size(), 2);
+    }
+
+    void placeholdersAndSwatchesAreInert_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lanthanide placeholder") << "Command69";
+        QTest::newRow("actinide placeholder") << "Command81";
+        for (const char *name :
+             {"Command17", "Command128", "Command129", "Command130", "Command131", "Command132",
+              "Command133", "Command134", "Command135"})
+            QTest::newRow(name) << name;
+    }
+    void placeholdersAndSwatchesAreInert()
+    {
+        QFETCH(QString, name);
+        auto *button = m_form->findChild<QAbstractButton *>(name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(OpenDetailWindows().isEmpty());
+    }
+
+    void theMainWindowKeepsItsFocusWhileOthersAreActive()
+    {
+        Tile(26)->setFocus();
+        Activate(26);
+        QCOMPARE(m_form->focusWidget(), Tile(26));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QCOMPARE(QApplication::focusWidget(), Tile(26));
+    }
+
+    void textLinesAreOnePitchApart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line breaks") << QStringLiteral("中\r\n中\r\n中");
+        QTest::newRow("wrapped at the width") << QStringLiteral("中中中中中中");
+    }
+    void textLinesAreOnePitchApart()
+    {
+        QFETCH(QString, text);
+        QWidget window;
+        detail_window::DetailLabel label(text, &window);
+        label.setGeometry(0, 0, 30, 60); // two characters a line
+        const QImage image = label.grab().toImage();
+        int inkRows = 0;
+        for (int y = 0; y < 24; ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width(); ++x) {
+                ink = ink || image.pixelColor(x, y).lightness() < 128;
+                // The three lines look alike, each exactly 12 pixels below the one before.
+                QCOMPARE(image.pixelColor(x, y + 12), image.pixelColor(x, y));
+            }
+            inkRows += ink;
+        }
+        QVERIFY(inkRows > 6);
+        QCOMPARE(detail_window::DetailLabel::MeasureText(text, label.font(), 30).lines, 3);
+    }
+
+    void everyTextFitsItsWindowWithTwoLinesToSpare()
+    {
+        for (const auto &entry : catalogue::ElementCatalogue::Entries()) {
+            const int z = entry.record.atomicNumber;
+            const auto &layout = LayoutByAtomicNumber(z);
+            const QString text = QString::fromStdString(catalogue::BuildDetailText(entry.record));
+            const auto extent = detail_window::DetailLabel::MeasureText(
+                text, shell::DefaultFont(), shell::TwipsToPixels(layout.labelWidth));
+            const int visibleHeight =
+                std::min(layout.labelTop + layout.labelHeight, layout.clientHeight) -
+                layout.labelTop;
+            const int visibleWidth =
+                std::min(layout.labelLeft + layout.labelWidth, layout.clientWidth) -
+                layout.labelLeft;
+            const QString where = QString::fromUtf8(entry.record.symbol.data());
+            QVERIFY2((extent.lines + 2) * 180 <= visibleHeight,
+                     qPrintable(QStringLiteral("%1: %2 lines").arg(where).arg(extent.lines)));
+            QVERIFY2(extent.widestLine <= shell::TwipsToPixels(visibleWidth), qPrintable(where));
+        }
+    }
+
+    void layoutsWithinTheirBounds()
+    {
+        int narrowLabels = 0;
+        for (int z = 1; z <= 112; ++z) {
+            const auto &l = LayoutByAtomicNumber(z);
+            for (const int value : {l.clientWidth, l.clientHeight, l.labelLeft, l.labelTop,
+                                    l.labelWidth, l.labelHeight})
+                QCOMPARE(value % 15, 0);
+            QVERIFY(l.clientWidth >= 2985 && l.clientWidth <= 4965);
+            QVERIFY(l.clientHeight >= 2835 && l.clientHeight <= 8835);
+            QVERIFY(l.labelWidth >= 2895 && l.labelWidth <= 4695);
+            QVERIFY(l.labelHeight >= 2175 && l.labelHeight <= 9255);
+            const bool commonWidth =
+                z >= 51 || QList<int>{9, 22, 23, 27, 37, 40, 41, 42, 46, 47, 48, 49}.contains(z);
+            QCOMPARE(l.clientWidth == 4680, commonWidth);
+            narrowLabels += l.labelWidth == 3975;
+            const QPoint origin = z == 1                 ? QPoint(360, 360)
+                                  : (z == 17 || z == 31) ? QPoint(0, 120)
+                                                         : QPoint(0, 0);
+            QCOMPARE(QPoint(l.labelLeft, l.labelTop), origin);
+            const int below = l.labelTop + l.labelHeight - l.clientHeight;
+            const int right = l.labelLeft + l.labelWidth - l.clientWidth;
+            QCOMPARE(std::max(below, 0), z == 1 ? 870 : z == 2 ? 1605 : z == 4 ? 15 : 0);
+            QCOMPARE(std::max(right, 0), z == 20 ? 30 : 0);
+        }
+        QCOMPARE(narrowLabels, 35);
+    }
+
+    void theRowsTheDesignFixes_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QList<int>>("row");
+        QTest::newRow("H") << 1 << QList<int>{4950, 8265, 360, 360, 3375, 8775};
+        QTest::newRow("He") << 2 << QList<int>{3885, 7650, 0, 0, 3855, 9255};
+        QTest::newRow("Li") << 3 << QList<int>{2985, 8280, 0, 0, 2895, 8175};
+        QTest::newRow("Si") << 14 << QList<int>{4965, 7935, 0, 0, 4575, 7815};
+        QTest::newRow("Cl") << 17 << QList<int>{3570, 7500, 0, 120, 3495, 7215};
+        QTest::newRow("Ca") << 20 << QList<int>{4185, 8085, 0, 0, 4215, 7695};
+        QTest::newRow("Cu") << 29 << QList<int>{4080, 8835, 0, 0, 3975, 8295};
+        QTest::newRow("Ga") << 31 << QList<int>{4545, 7020, 0, 120, 4455, 6375};
+        QTest::newRow("La") << 57 << QList<int>{4680, 7815, 0, 0, 3975, 6495};
+        QTest::newRow("Sg") << 106 << QList<int>{4680, 2835, 0, 0, 4095, 2175};
+    }
+    void theRowsTheDesignFixes()
+    {
+        QFETCH(int, z);
+        QFETCH(QList<int>, row);
+        const auto &l = LayoutByAtomicNumber(z);
+        QCOMPARE((QList<int>{l.clientWidth, l.clientHeight, l.labelLeft, l.labelTop, l.labelWidth,
+                             l.labelHeight}),
+                 row);
+    }
+};
+
+PERIODIC_TABLE_TEST_MAIN(ActivationTest)
+#include "tst_activation.moc"
