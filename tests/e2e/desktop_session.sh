@@ -1,0 +1,114 @@
+# Shared by the end-to-end tests: an X server with a real window manager, the program, and
+# helpers that act as a person would, through xdotool.
+# shellcheck shell=bash
+set -euo pipefail
+
+PROGRAM="${1:?usage: $0 PATH-TO-periodic-table}"
+WORK="$(mktemp -d)"
+FAILURES=0
+
+start_desktop() {
+    local display
+    for display in $(seq 120 180); do
+        [ -e "/tmp/.X11-unix/X$display" ] || break
+    done
+    export DISPLAY=":$display"
+    Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+    openbox >"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    sleep 0.5
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+stop_desktop() {
+    kill "${PROGRAM_PID:-}" "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap stop_desktop EXIT
+
+# Starts the program and waits for its main window; MAIN holds the window's id.
+start_program() {
+    "$PROGRAM" >"$WORK/program.out" 2>"$WORK/program.err" &
+    PROGRAM_PID=$!
+    MAIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' | head -n 1)
+    timeout 5 xdotool windowactivate --sync "$MAIN"
+    sleep 0.3
+}
+
+# The id of the visible window titled exactly $1, waiting up to two seconds for it.
+window_named() {
+    timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+active_title() {
+    xdotool getwindowname "$(xdotool getactivewindow)"
+}
+
+# The window on top of the stacking order, of those the window manager manages.
+topmost_window() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //' | xargs printf '%d\n'
+}
+
+# Clicks the tile of the main-grid cell (period, column), as a person would.
+click_cell() {
+    local period="$1" column="$2"
+    xdotool mousemove --window "$MAIN" $((32 + 48 * (column - 1) + 24)) $((80 + 40 * (period - 1) + 20)) click 1
+    sleep 0.3
+}
+
+# Closes a window as a person would: activates it and presses Alt+F4, so that the window
+# manager asks the program to close it.
+close_window() {
+    timeout 5 xdotool windowactivate --sync "$1"
+    xdotool key alt+F4
+    sleep 0.5
+}
+
+press() {
+    xdotool key "$@"
+    sleep 0.3
+}
+
+check() {
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "PASS: $what"
+    else
+        echo "FAIL: $what"
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+equals() { [ "$1" = "$2" ]; }
+
+program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Waits up to five seconds for the program to end; sets EXIT_STATUS.
+wait_for_exit() {
+    for _ in $(seq 50); do
+        program_running || break
+        sleep 0.1
+    done
+    if program_running; then
+        EXIT_STATUS=running
+    else
+        EXIT_STATUS=0
+        wait "$PROGRAM_PID" || EXIT_STATUS=$?
+    fi
+}
+
+end_program() {
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+}
+
+finish() {
+    local passed="$1"
+    echo "$passed passed, $FAILURES failed"
+    [ "$FAILURES" -eq 0 ]
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end under Xvfb with openbox: activation, stacking, focus and the end rule, driven from
+# outside as a person would drive them.
+source "$(dirname "$0")/desktop_session.sh"
+start_desktop
+checks=0
+run() { checks=$((checks + 1)); check "$@"; }
+
+start_program
+press Return
+run "Enter right after start opens hydrogen's window" equals "$(active_title)" "H"
+end_program
+
+start_program
+click_cell 4 8
+iron=$(window_named Fe)
+run "clicking Fe opens a window titled Fe" test -n "$iron"
+run "Fe's window is active" equals "$(active_title)" "Fe"
+run "Fe's window is on top" equals "$(topmost_window)" "$iron"
+click_cell 4 8
+run "a second click opens no second Fe window" equals "$(xdotool search --onlyvisible --name '^Fe$' | wc -l)" 1
+end_program
+
+start_program
+press Tab Return
+run "Tab then Enter opens krypton's window" equals "$(active_title)" "Kr"
+end_program
+
+start_program
+press shift+Tab Return
+run "Shift+Tab then Enter opens nothing" equals "$(active_title)" "Zelvo2.0喜迎Kestra版正式版"
+end_program
+
+start_program
+click_cell 1 1
+hydrogen=$(window_named H)
+click_cell 1 18
+helium=$(window_named He)
+xdotool windowmove --sync "$helium" $(xdotool getwindowgeometry "$hydrogen" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+sleep 0.3
+run "helium's window covers hydrogen's" equals "$(topmost_window)" "$helium"
+xdotool windowactivate --sync "$MAIN"
+click_cell 1 1
+run "clicking hydrogen brings its window to the front" equals "$(topmost_window)" "$hydrogen"
+run "hydrogen's window is active" equals "$(active_title)" "H"
+close_window "$MAIN"
+run "closing the main window keeps the program running" program_running
+run "the detail windows stay open" test -n "$(window_named He)"
+close_window "$hydrogen"
+run "closing one of two detail windows keeps the program running" program_running
+close_window "$helium"
+wait_for_exit
+run "closing the last window ends the program with status 0" equals "$EXIT_STATUS" 0
+run "nothing was printed to the error stream" test ! -s "$WORK/program.err"
+cat "$WORK/program.err" >&2
+
+finish "$((checks - FAILURES))"
