@@ -1,6 +1,7 @@
 // The main window: its tiles, headings, legend and title, as built and as drawn.
 #include "catalogue/catalogue.h"
 #include "shell/shell.h"
+#include "support/gbk.h"
 #include "support/test_application.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
@@ -332,6 +333,16 @@ private slots:
         const QImage image = m_form->grab().toImage();
         QVERIFY(Pixel(image, 896, 100).lightness() < 100); // the tile's dark lower-right edge
         QCOMPARE(Pixel(image, 950, 100), QColor(128, 128, 255));
+    }
+
+    void everyTextIsGbk()
+    {
+        QVERIFY(test_support::EncodableInGbk(m_form->windowTitle()));
+        for (const QLabel *label : m_form->findChildren<QLabel *>())
+            QVERIFY2(test_support::EncodableInGbk(label->text()), qPrintable(label->objectName()));
+        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>())
+            QVERIFY2(test_support::EncodableInGbk(button->text()),
+                     qPrintable(button->objectName()));
     }
 
     void pressedAndFocusedLooks()
