@@ -41,7 +41,7 @@ start_program() {
 
 # The id of the visible window titled exactly $1, waiting up to two seconds for it.
 window_named() {
-    timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    { timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 active_title() {
@@ -88,9 +88,9 @@ equals() { [ "$1" = "$2" ]; }
 
 program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
-# Waits up to five seconds for the program to end; sets EXIT_STATUS.
+# Waits up to twenty seconds for the program to end; sets EXIT_STATUS.
 wait_for_exit() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         program_running || break
         sleep 0.1
     done

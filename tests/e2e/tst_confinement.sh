@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program touches nothing outside its windows: traced through start-up, the activation of
+# several tiles and closing, it creates, writes, renames or deletes no file and connects to
+# nothing but the display server.
+source "$(dirname "$0")/desktop_session.sh"
+start_desktop
+trace="$WORK/trace.log"
+
+REAL_PROGRAM="$PROGRAM"
+PROGRAM="$WORK/traced"
+# LeakSanitizer cannot stop a traced process's threads; the other tests look for leaks.
+cat >"$PROGRAM" <<SH
+#!/bin/sh
+ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq -e trace=%file,%network -o "$trace" "$REAL_PROGRAM"
+SH
+chmod +x "$PROGRAM"
+
+start_program
+for cell in "4 8" "4 11" "1 1" "7 6" "2 17" "5 3"; do
+    click_cell $cell
+done
+xdotool windowactivate --sync "$MAIN"
+press Return # the focused tile, yttrium, once more
+for title in Fe Cu H Sg F Y; do
+    window=$(window_named "$title")
+    [ -n "$window" ] && close_window "$window"
+done
+close_window "$MAIN"
+wait_for_exit
+
+checks=0
+run() { checks=$((checks + 1)); check "$@"; }
+run "the program ended by itself" equals "$EXIT_STATUS" 0
+run "the trace was written" test -s "$trace"
+
+# Opening for writing or creating, and every call that makes, moves or removes a file.
+writes=$(grep -E 'open(at)?\(.*O_(WRONLY|RDWR|CREAT|TRUNC)|\b(mkdir|rename|unlink|rmdir|link|symlink|creat|truncate|chmod|chown)(at|at2)?\(' "$trace" |
+    grep -vE '"/dev/(null|tty|shm/[^"]*)"|"/dev/dri/' |
+    grep -v 'EEXIST (File exists)$' || true) # Qt makes sure the session's runtime folder exists
+run "no file is created, written, renamed or removed" test -z "$writes"
+[ -z "$writes" ] || echo "$writes" | head -20
+
+connections=$(grep -E '(connect|bind)\(' "$trace" | grep -v '/tmp/.X11-unix/X' || true)
+run "nothing is connected to but the display server" test -z "$connections"
+[ -z "$connections" ] || echo "$connections" | head -20
+
+echo "trace: $(wc -l <"$trace") calls; $(grep -c 'connect(' "$trace") connect, $(grep -cE 'open(at)?\(' "$trace") open"
+finish "$((checks - FAILURES))"
