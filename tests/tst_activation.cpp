@@ -4,6 +4,9 @@
 #include "detail_window/detail_window.h"
 #include "shell/shell.h"
 #include "support/test_application.h"
+#include "support/windows.h"
+
+using namespace test_support;
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 
@@ -15,45 +18,11 @@ using detail_window::LayoutByAtomicNumber;
 
 namespace {
 
-QString ExpectedWindowName(int z)
-{
-    switch (z) {
-    case 49:
-        return QStringLiteral("Ic");
-    case 33:
-        return QStringLiteral("Omm");
-    case 110:
-        return QStringLiteral("UUn");
-    default:
-        return QString::fromUtf8(
-            catalogue::ElementCatalogue::EntryByAtomicNumber(z).record.symbol.data());
-    }
-}
-
 QString ExpectedLabelName(int z)
 {
     return z == 4    ? QStringLiteral("Be")
            : z == 99 ? QStringLiteral("df")
                      : QStringLiteral("Label1");
-}
-
-QList<QWidget *> OpenDetailWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !qobject_cast<table_window::Form1 *>(window))
-            windows << window;
-    }
-    return windows;
-}
-
-QWidget *OpenWindowNamed(const QString &name)
-{
-    for (QWidget *window : OpenDetailWindows()) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
 }
 
 // The tab order of the main window, as runs of atomic numbers (0 for a placeholder).
@@ -82,17 +51,6 @@ QList<int> ExpectedTileOrder()
     return order;
 }
 
-QStringList ExpectedTabNames()
-{
-    QStringList names{QStringLiteral("Command1")};
-    for (int n = 14; n <= 126; ++n)
-        names << (n == 17 ? QStringLiteral("ms") : QStringLiteral("Command%1").arg(n));
-    names << QStringLiteral("Command17");
-    for (int n = 128; n <= 135; ++n)
-        names << QStringLiteral("Command%1").arg(n);
-    return names;
-}
-
 } // namespace
 
 class ActivationTest : public QObject
@@ -102,14 +60,7 @@ class ActivationTest : public QObject
 private:
     QPointer<table_window::Form1> m_form;
 
-    table_window::ElementTile *Tile(int z)
-    {
-        for (auto *tile : m_form->findChildren<table_window::ElementTile *>()) {
-            if (tile->atomicNumber() == z)
-                return tile;
-        }
-        qFatal("no tile %d", z);
-    }
+    table_window::ElementTile *Tile(int z) { return test_support::TileOf(m_form, z); }
 
     QWidget *Activate(int z)
     {

@@ -4,22 +4,11 @@
 #include "shell/shell.h"
 #include "support/gbk.h"
 #include "support/test_application.h"
+#include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 
 #include <QTimer>
-
-namespace {
-
-void ClickTile(QWidget *form, int z)
-{
-    for (auto *tile : form->findChildren<table_window::ElementTile *>()) {
-        if (tile->atomicNumber() == z)
-            QTest::mouseClick(tile, Qt::LeftButton);
-    }
-}
-
-} // namespace
 
 class RuntimeErrorTest : public QObject
 {
@@ -51,12 +40,12 @@ private slots:
         QTimer::singleShot(0, [&] {
             for (int z = 1; z <= 40; ++z) {
                 if (z != failingElement)
-                    ClickTile(form, z);
+                    QTest::mouseClick(test_support::TileOf(form, z), Qt::LeftButton);
             }
             openBeforeFailure = int(QApplication::topLevelWidgets().size());
             shell::SetFailingOperation(static_cast<shell::RuntimeOperation>(operation));
             test_support::AcceptNextMessageBox(&shown);
-            ClickTile(form, failingElement);
+            QTest::mouseClick(test_support::TileOf(form, failingElement), Qt::LeftButton);
         });
         QCOMPARE(shell::RunStartupWindow(form), shell::kRuntimeErrorExitStatus);
         QVERIFY(openBeforeFailure >= 40); // the main window and 39 or 40 detail windows
