@@ -8,7 +8,9 @@
 #include "table_window/category_colour.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
+#include "table_window/spatial_focus.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace table_window {
@@ -125,6 +127,29 @@ void Form1::createButtons()
         }
         button->setObjectName(slot.controlName);
     }
+}
+
+} // namespace table_window
+
+namespace table_window {
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *focus = focusWidget();
+    const QList<QWidget *> buttons = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<QWidget *> focusable;
+    for (QWidget *button : buttons) {
+        if (button->focusPolicy() & Qt::TabFocus)
+            focusable << button;
+    }
+    if (focus && event->modifiers() == Qt::NoModifier) {
+        if (QWidget *target = NearestInDirection(focus, focusable, event->key())) {
+            target->setFocus(Qt::OtherFocusReason);
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace table_window

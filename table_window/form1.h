@@ -13,6 +13,10 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+protected:
+    /// The arrow keys move the focus to the nearest button in their direction.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createLabels();
     void createButtons();

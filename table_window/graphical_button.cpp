@@ -56,7 +56,17 @@ void GraphicalButton::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QAbstractButton::keyPressEvent(event);
+    // The arrow keys belong to the window, which moves the focus by the layout.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->ignore();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
 }
 
 } // namespace table_window

@@ -234,6 +234,33 @@ private slots:
         QVERIFY(OpenDetailWindows().isEmpty());
     }
 
+    void arrowKeysWalkTheTableAsItLooks_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("H down to Li") << 1 << int(Qt::Key_Down) << 3;
+        QTest::newRow("Li right to Be") << 3 << int(Qt::Key_Right) << 4;
+        QTest::newRow("Fe left to Mn") << 26 << int(Qt::Key_Left) << 25;
+        QTest::newRow("Fe right to Co") << 26 << int(Qt::Key_Right) << 27;
+        QTest::newRow("Fe down to Ru") << 26 << int(Qt::Key_Down) << 44;
+        QTest::newRow("Ru up to Fe") << 44 << int(Qt::Key_Up) << 26;
+        QTest::newRow("Ac up to La") << 89 << int(Qt::Key_Up) << 57;
+        QTest::newRow("Lu right: nothing further") << 71 << int(Qt::Key_Right) << 71;
+        QTest::newRow("H left: nothing further") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("Ne down to Ar") << 10 << int(Qt::Key_Down) << 18;
+    }
+    void arrowKeysWalkTheTableAsItLooks()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        Tile(from)->setFocus();
+        QTest::keyClick(Tile(from), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), Tile(to));
+        QVERIFY(OpenDetailWindows().isEmpty()); // moving the focus activates nothing
+    }
+
     void theMainWindowKeepsItsFocusWhileOthersAreActive()
     {
         Tile(26)->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms_runtime.h"
+
 #include <QApplication>
 #include <QTest>
 
