@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -51,6 +52,10 @@ void ConfigureApplication(QApplication &application)
     InstallFontSubstitutes();
     ApplyClassicLook(application);
     QApplication::setFont(DefaultFont());
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/periodic-table-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The end rule: the program ends when its last window has closed, whichever it is.
     QApplication::setQuitOnLastWindowClosed(true);
 }

@@ -4,6 +4,7 @@
 #include "support/test_application.h"
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -143,6 +144,10 @@ private slots:
         QCOMPARE(palette.color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(palette.color(QPalette::Window), shell::kFaceColour);
         QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QVERIFY(!icon.pixmap(32, 32).isNull());
     }
 };
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# `cmake --install` puts the program, its desktop entry, icons and metainfo in the usual places,
+# the desktop entry and the metainfo validate, and the installed program starts from the desktop
+# entry's Exec line.
+set -euo pipefail
+build="${1:?usage: $0 BUILD-DIR}"
+source "$(dirname "$0")/../e2e/desktop_session.sh" "$build/bin/periodic-table"
+prefix="$WORK/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+app=org.zhouqibiao.PeriodicTable
+checks=0
+run() { checks=$((checks + 1)); check "$@"; }
+run "the program is installed" test -x "$prefix/bin/periodic-table"
+run "the desktop entry is installed" test -f "$prefix/share/applications/$app.desktop"
+run "the metainfo is installed" test -f "$prefix/share/metainfo/$app.metainfo.xml"
+run "the scalable icon is installed" test -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg"
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    run "the ${size}px icon is a ${size}x${size} PNG" grep -q "PNG image data, $size x $size" <(file "$icon")
+done
+run "desktop-file-validate passes" desktop-file-validate "$prefix/share/applications/$app.desktop"
+run "appstreamcli validate passes" appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+entry="$prefix/share/applications/$app.desktop"
+run "the entry names the program in Chinese" grep -qx 'Name=元素周期表' "$entry"
+run "the entry's categories" grep -qx 'Categories=Education;Science;Chemistry;' "$entry"
+run "the entry's icon is the installed one" grep -qx "Icon=$app" "$entry"
+
+# Start the program as a desktop does: the Exec line, with the installed programs on the PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+start_desktop
+PATH="$prefix/bin:$PATH" $exec_line >"$WORK/program.out" 2>"$WORK/program.err" &
+PROGRAM_PID=$!
+main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' | head -n 1 || true)
+run "the installed program starts from the Exec line" test -n "$main"
+run "it is the installed binary that runs" equals "$(readlink "/proc/$PROGRAM_PID/exe")" "$prefix/bin/periodic-table"
+finish "$((checks - FAILURES))"
