@@ -25,7 +25,9 @@ void DeleteAllWindows()
 } // namespace test_support
 
 #include <QMessageBox>
+
 #include <QTimer>
+#include <cstdio>
 
 namespace test_support {
 
@@ -40,6 +42,30 @@ void AcceptNextMessageBox(QString *text)
         *text = box->windowTitle() + QLatin1Char('\n') + box->text();
         box->accept();
     });
+}
+
+} // namespace test_support
+
+namespace test_support {
+
+namespace {
+int g_startUpWarnings = 0;
+} // namespace
+
+void WatchStartUpWarnings()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        ++g_startUpWarnings;
+        fprintf(stderr, "warning while the application started: %s\n", qPrintable(message));
+    });
+}
+
+int StartUpWarnings()
+{
+    qInstallMessageHandler(nullptr);
+    return g_startUpWarnings;
 }
 
 } // namespace test_support

@@ -16,13 +16,26 @@ void DeleteAllWindows();
 
 } // namespace test_support
 
-/// Like QTEST_MAIN, with the application set up as the program sets up its own.
+namespace test_support {
+
+/// Counts the warnings Qt gives while the application starts, when no test is running yet.
+void WatchStartUpWarnings();
+/// Ends the watch; returns how many warnings there were.
+int StartUpWarnings();
+
+} // namespace test_support
+
+/// Like QTEST_MAIN, with the application set up as the program sets up its own; a warning while
+/// it starts fails the run.
 #define PERIODIC_TABLE_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
+        test_support::WatchStartUpWarnings();                                                      \
         shell::PrepareRuntime();                                                                   \
         QApplication application(argc, argv);                                                      \
         shell::ConfigureApplication(application);                                                  \
+        if (test_support::StartUpWarnings() > 0)                                                   \
+            return 1;                                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
