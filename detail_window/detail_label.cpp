@@ -12,11 +12,17 @@ namespace detail_window {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+// One layout for the whole text: each line break becomes a line separator, which ends a line
+// as the break does.
+QString LayoutText(const QString &text)
+{
+    QString laidOut = text;
+    return laidOut.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+}
 
-// Lays out one line of the text, broken at the width; returns the number of lines made.
-// Calls `place` for each, so that painting and counting break the same way.
-template <typename Place> int LayOutParagraph(QTextLayout &layout, int width, Place place)
+// Breaks the text into lines of at most `width`, calling `place` for each with its index, until
+// `place` returns false. Painting and measuring break the same way. Returns the lines made.
+template <typename Place> int LayOutLines(QTextLayout &layout, int width, Place place)
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -25,8 +31,8 @@ template <typename Place> int LayOutParagraph(QTextLayout &layout, int width, Pl
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        place(line, lines);
-        ++lines;
+        if (!place(line, lines++))
+            break;
     }
     layout.endLayout();
     return lines;
@@ -46,12 +52,11 @@ DetailLabel::DetailLabel(const QString &text, QWidget *parent) : QLabel(text, pa
 DetailLabel::TextExtent DetailLabel::MeasureText(const QString &text, const QFont &font, int width)
 {
     TextExtent extent;
-    for (const QString &paragraph : text.split(kLineBreak)) {
-        QTextLayout layout(paragraph, font);
-        extent.lines += LayOutParagraph(layout, width, [&](QTextLine &line, int) {
-            extent.widestLine = std::max(extent.widestLine, line.naturalTextWidth());
-        });
-    }
+    QTextLayout layout(LayoutText(text), font);
+    extent.lines = LayOutLines(layout, width, [&](QTextLine &line, int) {
+        extent.widestLine = std::max(extent.widestLine, line.naturalTextWidth());
+        return true;
+    });
     return extent;
 }
 
@@ -60,17 +65,12 @@ void DetailLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const int pitch = shell::TwipsToPixels(kLinePitchTwips);
-    int top = 0;
-    for (const QString &paragraph : text().split(kLineBreak)) {
-        if (top >= height())
-            break; // what lies below the label is not drawn
-        QTextLayout layout(paragraph, font());
-        const int lines = LayOutParagraph(layout, width(), [&](QTextLine &line, int index) {
-            line.setPosition(QPointF(0, top + index * pitch));
-        });
-        layout.draw(&painter, QPointF(0, 0));
-        top += lines * pitch;
-    }
+    QTextLayout layout(LayoutText(text()), font());
+    LayOutLines(layout, width(), [&](QTextLine &line, int index) {
+        line.setPosition(QPointF(0, index * pitch));
+        return (index + 1) * pitch < height(); // what lies below the label is not drawn
+    });
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 } // namespace detail_window

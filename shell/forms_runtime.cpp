@@ -52,8 +52,10 @@ void ConfigureApplication(QApplication &application)
     InstallFontSubstitutes();
     ApplyClassicLook(application);
     QApplication::setFont(DefaultFont());
+    // Title-bar and task-bar sizes only: every window sends its icon to the display server, and
+    // the large sizes belong to the installed icon theme.
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/periodic-table-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     // The end rule: the program ends when its last window has closed, whichever it is.

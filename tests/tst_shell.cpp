@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QVERIFY(icon.availableSizes().contains(QSize(48, 48)));
         QVERIFY(!icon.pixmap(32, 32).isNull());
     }
 };

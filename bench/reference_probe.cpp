@@ -1,0 +1,30 @@
+// The bare Qt program of the same shape, watched by a ProbeRun as the program is.
+#include "bench/probe_run.h"
+#include "bench/reference_window.h"
+#include "shell/fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+int main(int argc, char **argv)
+{
+    const bench::ProbeMode mode = bench::ProbeModeFromArguments(argc, argv);
+
+    int qtArgc = 1;
+    char name[] = "reference";
+    char *qtArgv[] = {name, nullptr};
+    QApplication application(qtArgc, qtArgv);
+    // The program's default font, so that both lay out the same glyphs.
+    shell::InstallFontSubstitutes();
+    QApplication::setFont(shell::DefaultFont());
+
+    auto *window = new bench::ReferenceWindow;
+    new bench::ProbeRun(
+        window, [window](int atomicNumber) { return window->tile(atomicNumber); }, mode,
+        &application);
+    window->show();
+    const int status = QApplication::exec();
+    for (QWidget *left : QApplication::topLevelWidgets())
+        delete left;
+    return status;
+}
