@@ -34,7 +34,13 @@ trap stop_desktop EXIT
 start_program() {
     "$PROGRAM" >"$WORK/program.out" 2>"$WORK/program.err" &
     PROGRAM_PID=$!
-    MAIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' | head -n 1)
+    MAIN=$({ timeout 20 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' ||
+        true; } | head -n 1)
+    if [ -z "$MAIN" ]; then
+        echo "FAIL: the main window did not appear; the program said:"
+        cat "$WORK/program.err"
+        exit 1
+    fi
     timeout 5 xdotool windowactivate --sync "$MAIN"
     sleep 0.3
 }

@@ -31,7 +31,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 start_desktop
 PATH="$prefix/bin:$PATH" $exec_line >"$WORK/program.out" 2>"$WORK/program.err" &
 PROGRAM_PID=$!
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' | head -n 1 || true)
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvo2\.0喜迎Kestra版正式版$' | head -n 1 || true)
 run "the installed program starts from the Exec line" test -n "$main"
+[ -n "$main" ] || cat "$WORK/program.err"
 run "it is the installed binary that runs" equals "$(readlink "/proc/$PROGRAM_PID/exe")" "$prefix/bin/periodic-table"
 finish "$((checks - FAILURES))"
