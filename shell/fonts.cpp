@@ -39,6 +39,9 @@ QFont ProgramFont(FontFace face, int points, bool bold)
 {
     QFont font(QString::fromUtf8(kFaces[static_cast<int>(face)].name));
     font.setPixelSize(PointsToPixels(points));
+    // Each face covers every character the program shows (the tests check it), so Qt need not
+    // look for fallback fonts, a search through all installed fonts for every script.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }

@@ -142,7 +142,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
         if (button->focusPolicy() & Qt::TabFocus)
             focusable << button;
     }
-    if (focus && event->modifiers() == Qt::NoModifier) {
+    if (focus && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (QWidget *target = NearestInDirection(focus, focusable, event->key())) {
             target->setFocus(Qt::OtherFocusReason);
             event->accept();

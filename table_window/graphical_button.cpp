@@ -49,8 +49,9 @@ void GraphicalButton::paintEvent(QPaintEvent *)
 void GraphicalButton::keyPressEvent(QKeyEvent *event)
 {
     // Outside dialogs Qt's buttons ignore Enter; here it activates the focused button.
+    // The Enter key of the keypad comes with the keypad modifier.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             click();
         event->accept();

@@ -3,6 +3,7 @@
 #include "detail_window/detail_label.h"
 #include "detail_window/detail_window.h"
 #include "shell/shell.h"
+#include "support/gbk.h"
 #include "support/test_application.h"
 #include "support/windows.h"
 
@@ -194,21 +195,25 @@ private slots:
     void enterAndSpaceActivateTheFocusedTile_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
     }
     void enterAndSpaceActivateTheFocusedTile()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         Tile(1)->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QVERIFY(OpenWindowNamed(QStringLiteral("H")));
         // Tab to krypton, then the key opens krypton's window.
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QVERIFY(OpenWindowNamed(QStringLiteral("Kr")));
         QCOMPARE(OpenDetailWindows().size(), 2);
     }
@@ -317,6 +322,17 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 lines").arg(where).arg(extent.lines)));
             QVERIFY2(extent.widestLine <= shell::TwipsToPixels(visibleWidth), qPrintable(where));
         }
+    }
+
+    void everyCharacterOfEveryTextIsInTheFont()
+    {
+        QString missing;
+        for (const auto &entry : catalogue::ElementCatalogue::Entries()) {
+            missing += test_support::CharactersMissingFrom(
+                shell::DefaultFont(),
+                QString::fromStdString(catalogue::BuildDetailText(entry.record)));
+        }
+        QCOMPARE(missing, QString());
     }
 
     void layoutsWithinTheirBounds()

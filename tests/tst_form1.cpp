@@ -345,6 +345,19 @@ private slots:
                      qPrintable(button->objectName()));
     }
 
+    void everyCharacterIsInItsOwnFont()
+    {
+        // The fonts are used without fallback, so each must have every glyph it shows.
+        QString missing;
+        for (const QLabel *label : m_form->findChildren<QLabel *>())
+            missing += test_support::CharactersMissingFrom(label->font(), label->text());
+        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>())
+            missing += test_support::CharactersMissingFrom(button->font(), button->text());
+        QCOMPARE(missing, QString());
+        QVERIFY(
+            !test_support::CharactersMissingFrom(m_form->font(), QStringLiteral("😀")).isEmpty());
+    }
+
     void pressedAndFocusedLooks()
     {
         auto *iron = Child<GraphicalButton>(QStringLiteral("Command24"));

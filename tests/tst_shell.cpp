@@ -95,6 +95,7 @@ private slots:
         QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(shown.startsWith(QStringLiteral("运行时错误\n")));
         QVERIFY(test_support::EncodableInGbk(shown));
+        QCOMPARE(test_support::CharactersMissingFrom(QApplication::font(), shown), QString());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

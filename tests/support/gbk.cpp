@@ -24,3 +24,21 @@ bool EncodableInGbk(const QString &text)
 }
 
 } // namespace test_support
+
+#include <QFontMetrics>
+#include <QList>
+
+namespace test_support {
+
+QString CharactersMissingFrom(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QString missing;
+    for (const uint character : text.toUcs4()) {
+        if (character != u'\r' && character != u'\n' && !metrics.inFontUcs4(character))
+            missing += QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+    }
+    return missing;
+}
+
+} // namespace test_support

@@ -8,3 +8,12 @@ namespace test_support {
 bool EncodableInGbk(const QString &text);
 
 } // namespace test_support
+
+#include <QFont>
+
+namespace test_support {
+
+/// The characters of `text` (line breaks aside) that `font` itself has no glyph for.
+QString CharactersMissingFrom(const QFont &font, const QString &text);
+
+} // namespace test_support
