@@ -2,11 +2,14 @@
 
 #include "shell/classic_look.h"
 #include "shell/fonts.h"
+#include "shell/window_icon_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 #include <new>
@@ -52,11 +55,13 @@ void ConfigureApplication(QApplication &application)
     InstallFontSubstitutes();
     ApplyClassicLook(application);
     QApplication::setFont(DefaultFont());
-    // Title-bar and task-bar sizes only: every window sends its icon to the display server, and
-    // the large sizes belong to the installed icon theme.
+    // From pixels compiled in: reading an image file would make Qt load its image plugins.
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/periodic-table-%1.png").arg(size), QSize(size, size));
+    for (int i = 0; i < detail::kWindowIconImageCount; ++i) {
+        const detail::IconImage &image = detail::kWindowIconImages[i];
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.pixels),
+                                                 image.size, image.size, QImage::Format_ARGB32)));
+    }
     QApplication::setWindowIcon(icon);
     // The end rule: the program ends when its last window has closed, whichever it is.
     QApplication::setQuitOnLastWindowClosed(true);
