@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     QApplication application(qtArgc, qtArgv);
     // The program's default font, so that both lay out the same glyphs.
     shell::InstallFontSubstitutes();
-    QApplication::setFont(shell::DefaultFont());
+    QApplication::setFont(bench::BareFont(shell::DefaultFont()));
 
     auto *window = new bench::ReferenceWindow;
     new bench::ProbeRun(

@@ -27,16 +27,23 @@ QFont LabelFont(LabelStyle style)
     case LabelStyle::Plain:
         break;
     case LabelStyle::Title:
-        return shell::ProgramFont(shell::FontFace::HeiTi, 12, true);
+        return BareFont(shell::ProgramFont(shell::FontFace::HeiTi, 12, true));
     case LabelStyle::Subtitle:
-        return shell::ProgramFont(shell::FontFace::KaiTi, 18, true);
+        return BareFont(shell::ProgramFont(shell::FontFace::KaiTi, 18, true));
     case LabelStyle::Credit:
-        return shell::ProgramFont(shell::FontFace::SongTi, 9, true);
+        return BareFont(shell::ProgramFont(shell::FontFace::SongTi, 9, true));
     }
-    return shell::DefaultFont();
+    return BareFont(shell::DefaultFont());
 }
 
 } // namespace
+
+QFont BareFont(const QFont &programFont)
+{
+    QFont font = programFont;
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
 
 ReferenceWindow::ReferenceWindow()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,10 @@ private:
 
     std::array<QPushButton *, 112> m_tiles{};
 };
+
+/// A font of the program's faces and sizes as a bare Qt program would use it: with Qt's default
+/// strategy, which looks for fallback fonts.
+QFont BareFont(const QFont &programFont);
 
 /// The bare counterpart of an element's window: a plain top-level window of the same size with
 /// one plain label holding the same text at the same place.
