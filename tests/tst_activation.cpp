@@ -3,8 +3,8 @@
 #include "detail_window/detail_label.h"
 #include "detail_window/detail_window.h"
 #include "shell/shell.h"
-#include "support/gbk.h"
 #include "support/test_application.h"
+#include "support/text_checks.h"
 #include "support/windows.h"
 
 using namespace test_support;

@@ -1,7 +1,7 @@
 // Rules over the whole catalogue: its 112 records, their fields, values and texts.
 #include "catalogue/catalogue.h"
 #include "catalogue_expectations.h"
-#include "support/gbk.h"
+#include "support/text_checks.h"
 
 #include <QRegularExpression>
 #include <QSet>

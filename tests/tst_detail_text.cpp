@@ -1,6 +1,6 @@
 // The rules that turn an element record into its detail text, on small records made here.
 #include "catalogue/detail_text.h"
-#include "support/gbk.h"
+#include "support/text_checks.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The main window: its tiles, headings, legend and title, as built and as drawn.
 #include "catalogue/catalogue.h"
 #include "shell/shell.h"
-#include "support/gbk.h"
 #include "support/test_application.h"
+#include "support/text_checks.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"

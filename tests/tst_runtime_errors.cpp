@@ -2,8 +2,8 @@
 // program ends with a non-zero status and every window goes with it.
 #include "detail_window/detail_window.h"
 #include "shell/shell.h"
-#include "support/gbk.h"
 #include "support/test_application.h"
+#include "support/text_checks.h"
 #include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"

@@ -1,7 +1,7 @@
 // The shell: the end rule, the runtime-error path and the fonts, on windows made by the test.
 #include "shell/shell.h"
-#include "support/gbk.h"
 #include "support/test_application.h"
+#include "support/text_checks.h"
 
 #include <QFontInfo>
 #include <QIcon>

@@ -1,4 +1,7 @@
-#include "support/gbk.h"
+#include "support/text_checks.h"
+
+#include <QFontMetrics>
+#include <QList>
 
 #include <iconv.h>
 
@@ -22,13 +25,6 @@ bool EncodableInGbk(const QString &text)
     iconv_close(converter);
     return converted && inLeft == 0;
 }
-
-} // namespace test_support
-
-#include <QFontMetrics>
-#include <QList>
-
-namespace test_support {
 
 QString CharactersMissingFrom(const QFont &font, const QString &text)
 {
