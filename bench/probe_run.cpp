@@ -83,8 +83,7 @@ void ProbeRun::onFirstFrame(QWidget *window, std::int64_t nanoseconds)
         return fail("a window appeared that no tile opened");
     // The window must be the clicked element's own: both programs title it with the symbol.
     const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(m_atomicNumber).record;
-    if (window->windowTitle() !=
-        QString::fromUtf8(record.symbol.data(), qsizetype(record.symbol.size())))
+    if (window->windowTitle() != QString::fromUtf8(record.symbol))
         return fail("the window that appeared is not the clicked element's");
     m_awaiting = false;
     std::printf("open %d %d %lld\n", m_round, m_atomicNumber,

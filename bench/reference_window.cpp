@@ -15,11 +15,6 @@ namespace {
 
 using table_window::LabelStyle;
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The font of a label style; the program's own typefaces, so both draw the same glyphs.
 QFont LabelFont(LabelStyle style)
 {
@@ -67,7 +62,7 @@ void ReferenceWindow::createLabels()
             label->setWordWrap(true);
     }
     for (const table_window::SwatchSpec &swatch : table_window::Swatches()) {
-        auto *label = new QLabel(Utf8(catalogue::CategoryName(swatch.category)), this);
+        auto *label = new QLabel(QString::fromUtf8(catalogue::CategoryName(swatch.category)), this);
         label->setGeometry(shell::TwipsRect(swatch.left + table_window::kLegendLabelOffset,
                                             swatch.top, table_window::kLegendLabelWidth,
                                             table_window::kLegendLabelHeight));
@@ -120,7 +115,7 @@ void ShowReferenceDetailWindow(int atomicNumber)
 
     auto *window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(Utf8(record.symbol));
+    window->setWindowTitle(QString::fromUtf8(record.symbol));
     window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight));
     auto *label = new QLabel(QString::fromStdString(catalogue::BuildDetailText(record)), window);
     label->setGeometry(

@@ -32,11 +32,6 @@ QString NameOf(int atomicNumber, const std::array<NameException, N> &exceptions,
     return fallback;
 }
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // One window object per element, empty until its first activation. The objects belong to the
 // application object, so they live until the program ends.
 std::array<QPointer<DetailWindow>, catalogue::ElementCatalogue::kSize> g_windowObjects;
@@ -58,7 +53,7 @@ QWidget *DetailWindow::Build() const
     auto *window = new QWidget(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(DetailWindowName(m_atomicNumber));
-    window->setWindowTitle(Utf8(record.symbol));
+    window->setWindowTitle(QString::fromUtf8(record.symbol));
     window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight));
     window->setAutoFillBackground(true);
 
@@ -90,7 +85,8 @@ QString DetailWindowName(int atomicNumber)
 {
     return NameOf(
         atomicNumber, kWindowNames,
-        Utf8(catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol));
+        QString::fromUtf8(
+            catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol));
 }
 
 QString DetailLabelName(int atomicNumber)
@@ -102,8 +98,8 @@ void ShowDetailWindow(int atomicNumber)
 {
     QPointer<DetailWindow> &object = g_windowObjects[atomicNumber - 1];
     if (!object) {
-        const QString caption =
-            Utf8(catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
+        const QString caption = QString::fromUtf8(
+            catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
         object = qobject_cast<DetailWindow *>(shell::CreateWindowObject(
             [atomicNumber] { return new DetailWindow(atomicNumber, QCoreApplication::instance()); },
             caption));

@@ -16,14 +16,11 @@ ElementTile::ElementTile(const catalogue::CatalogueEntry &entry, QWidget *parent
         setFont(bold);
     }
     // What a screen reader speaks: the name, symbol and number, then the category.
-    const QString symbol =
-        QString::fromUtf8(entry.record.symbol.data(), qsizetype(entry.record.symbol.size()));
-    const QString name = QString::fromUtf8(entry.record.chineseName.data(),
-                                           qsizetype(entry.record.chineseName.size()));
+    const QString symbol = QString::fromUtf8(entry.record.symbol);
+    const QString name = QString::fromUtf8(entry.record.chineseName);
     setAccessibleName((name.isEmpty() ? symbol : name + QLatin1Char(' ') + symbol) +
                       QStringLiteral("，原子序数 %1").arg(m_atomicNumber));
-    const std::string_view category = catalogue::CategoryName(entry.category);
-    QString description = QString::fromUtf8(category.data(), qsizetype(category.size()));
+    QString description = QString::fromUtf8(catalogue::CategoryName(entry.category));
     if (entry.record.radioactive)
         description += QStringLiteral("，放射性元素");
     setAccessibleDescription(description);

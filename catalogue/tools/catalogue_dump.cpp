@@ -11,11 +11,6 @@
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QJsonObject PositionJson(const catalogue::TablePosition &position)
 {
     using Area = catalogue::TablePosition::Area;
@@ -30,14 +25,14 @@ QJsonObject EntryJson(const catalogue::CatalogueEntry &entry)
     const catalogue::ElementRecord &record = entry.record;
     return {
         {"z", record.atomicNumber},
-        {"symbol", Utf8(record.symbol)},
-        {"chineseName", Utf8(record.chineseName)},
-        {"category", Utf8(catalogue::CategoryIdentifier(entry.category))},
+        {"symbol", QString::fromUtf8(record.symbol)},
+        {"chineseName", QString::fromUtf8(record.chineseName)},
+        {"category", QString::fromUtf8(catalogue::CategoryIdentifier(entry.category))},
         {"position", PositionJson(entry.position)},
         {"radioactive", record.radioactive},
-        {"tileCaption", Utf8(catalogue::TileCaption(record))},
-        {"windowCaption", Utf8(record.symbol)},
-        {"detailText", Utf8(catalogue::BuildDetailText(record))},
+        {"tileCaption", QString::fromUtf8(catalogue::TileCaption(record))},
+        {"windowCaption", QString::fromUtf8(record.symbol)},
+        {"detailText", QString::fromUtf8(catalogue::BuildDetailText(record))},
     };
 }
 
