@@ -136,14 +136,13 @@ namespace table_window {
 void Form1::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focus = focusWidget();
-    const QList<QWidget *> buttons = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QList<QWidget *> focusable;
-    for (QWidget *button : buttons) {
-        if (button->focusPolicy() & Qt::TabFocus)
-            focusable << button;
-    }
     if (focus && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (QWidget *target = NearestInDirection(focus, focusable, event->key())) {
+        QList<QWidget *> buttons;
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->focusPolicy() & Qt::TabFocus)
+                buttons << child;
+        }
+        if (QWidget *target = NearestInDirection(focus, buttons, event->key())) {
             target->setFocus(Qt::OtherFocusReason);
             event->accept();
             return;
