@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<std::string_view, kFieldCount> kLabels = {
     "原子序数",           "元素符号",   "元素中文名称", "元素英文名称", "相对原子质量",
-    "核内质子数",         "核外电子数", "核电核数",     "质子质量",     "质子相对质量",
+    "核内质子数",         "核外电子数", "核电荷数",     "质子质量",     "质子相对质量",
     "所属周期",           "所属族数",   "摩尔质量",     "氢化物",       "氧化物",
     "最高价氧化物化学式", "密度",       "熔点",         "沸点",         "外围电子排布",
     "核外电子排布",       "颜色和状态", "原子半径",     "常见化合价",   "发现人",
@@ -64,11 +64,11 @@ std::string ProtonRelativeMassText(int atomicNumber)
 
 std::string MolarMassText(const ElementRecord &record)
 {
-    if (record.radioactive)
-        return std::to_string(2 * record.atomicNumber);
-
-    // Round the decimal text itself, so that an exact half is seen as one.
-    const std::string_view mass = record.StoredValue(Field::RelativeAtomicMass);
+    // Round the decimal text itself, so that an exact half is seen as one. A mass number in
+    // brackets is a whole number already.
+    std::string_view mass = record.StoredValue(Field::RelativeAtomicMass);
+    if (mass.size() >= 2 && mass.front() == '[' && mass.back() == ']')
+        mass = mass.substr(1, mass.size() - 2);
     const auto point = mass.find('.');
     const std::string_view whole = mass.substr(0, point);
     const std::string_view fraction =

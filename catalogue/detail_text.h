@@ -21,7 +21,8 @@ std::string ProtonMassText(int atomicNumber);
 /// Z x 1.007, written exactly, e.g. "11.077".
 std::string ProtonRelativeMassText(int atomicNumber);
 
-/// 2 x Z for a radioactive element; otherwise the relative atomic mass rounded half to even.
+/// The relative atomic mass as a whole number of grams per mole: a bracketed mass number as it
+/// stands ("[98]" gives "98"), a decimal rounded half to even ("178.5" gives "178").
 std::string MolarMassText(const ElementRecord &record);
 
 /// The value a present field shows: the rule's text for a derived field, the stored text else.

@@ -73,10 +73,13 @@ struct ElementRecord
     int atomicNumber = 0;
     std::string_view symbol;
     std::string_view chineseName;
+    std::string_view pinyin; ///< the Chinese name's reading with its tone mark, e.g. "tiě"
     bool radioactive = false;
     HighestOxideLabel highestOxideLabel = HighestOxideLabel::Full;
     std::uint32_t presentFields = 0; ///< bit n-1 set when field n is present
-    std::array<std::string_view, kFieldCount> storedValues{}; ///< index n-1; empty for derived
+    /// Index n-1; empty for a derived field. The relative atomic mass is kept also where the
+    /// record shows no line for it, since the molar mass follows from it.
+    std::array<std::string_view, kFieldCount> storedValues{};
 
     constexpr bool Has(Field field) const
     {

@@ -312,6 +312,41 @@ private slots:
         }
     }
 
+    void molarMassIsTheMassAsAWholeNumber()
+    {
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const ElementRecord &record = entry.record;
+            if (!record.Has(Field::MolarMass))
+                continue;
+            QString mass = Value(record, Field::RelativeAtomicMass);
+            QVERIFY2(!mass.isEmpty(), record.symbol.data()); // kept also where it has no line
+            if (mass.startsWith(QLatin1Char('[')))
+                mass = mass.mid(1, mass.size() - 2);
+            const int molar = Utf8(MolarMassText(record)).toInt();
+            QVERIFY2(std::abs(molar - mass.toDouble()) <= 0.5, record.symbol.data());
+            if (record.Has(Field::RelativeAtomicMass))
+                QVERIFY(DetailLines(record.atomicNumber)
+                            .contains(QStringLiteral("摩尔质量：%1").arg(molar)));
+        }
+    }
+
+    void pinyinOfEveryName()
+    {
+        // One syllable, lower case, one tone mark over a vowel.
+        static const QRegularExpression syllable(
+            QStringLiteral("^[a-zü]*[āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ][a-zü]*$"));
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            const QString pinyin = Utf8(entry.record.pinyin);
+            if (entry.record.chineseName.empty())
+                QVERIFY(pinyin.isEmpty());
+            else
+                QVERIFY2(syllable.match(pinyin).hasMatch(), qPrintable(pinyin));
+        }
+        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(26).record.pinyin), "tiě");
+        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(13).record.pinyin), "lǚ");
+        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(104).record.pinyin), "lú");
+    }
+
     void decimalMassUnlessRadioactive()
     {
         for (const auto &entry : ElementCatalogue::Entries()) {
@@ -355,8 +390,13 @@ private slots:
         QTest::newRow("Pu unmarked") << 94 << "元素符号：Pu";
         QTest::newRow("Am marked") << 95 << "元素符号：Am *";
         QTest::newRow("Uun marked") << 110 << "元素符号：Uun *";
-        QTest::newRow("Tc molar mass") << 43 << "摩尔质量：86";
-        QTest::newRow("U molar mass") << 92 << "摩尔质量：184";
+        QTest::newRow("Tc molar mass") << 43 << "摩尔质量：98";
+        QTest::newRow("U molar mass") << 92 << "摩尔质量：238";
+        QTest::newRow("Ra molar mass") << 88 << "摩尔质量：226";
+        QTest::newRow("Sg molar mass, no mass line") << 106 << "摩尔质量：263";
+        QTest::newRow("Bh molar mass, no mass line") << 107 << "摩尔质量：264";
+        QTest::newRow("Uub molar mass, no mass line") << 112 << "摩尔质量：277";
+        QTest::newRow("nuclear charge") << 26 << "核电荷数：26";
         QTest::newRow("U mass") << 92 << "相对原子质量：238.0";
         QTest::newRow("Hf molar mass") << 72 << "摩尔质量：178";
         QTest::newRow("Dy molar mass") << 66 << "摩尔质量：162";

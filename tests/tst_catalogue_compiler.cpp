@@ -9,7 +9,8 @@ using namespace catalogue::compiler;
 
 namespace {
 
-const QByteArray kHeader = "atomic-number: 1\nsymbol: H\nchinese-name: 氢\ncategory: Nonmetal\n"
+const QByteArray kHeader = "atomic-number: 1\nsymbol: H\nchinese-name: 氢\npinyin: qīng\n"
+                           "category: Nonmetal\n"
                            "radioactive: no\nhighest-oxide-label: short\n";
 
 } // namespace
@@ -86,6 +87,32 @@ private slots:
                                    << "not UTF-8";
         QTest::newRow("radioactive neither yes nor no")
             << QByteArray(kHeader).replace("radioactive: no", "radioactive: maybe") << "yes or no";
+        QTest::newRow("pinyin without its tone mark")
+            << QByteArray(kHeader).replace("qīng", "qing") << "tone mark";
+        QTest::newRow("pinyin with two tone marks")
+            << QByteArray(kHeader).replace("qīng", "qīnggāng") << "tone mark";
+        QTest::newRow("pinyin in upper case")
+            << QByteArray(kHeader).replace("qīng", "Qīng") << "tone mark";
+        QTest::newRow("pinyin for a record without a name")
+            << QByteArray(kHeader).replace("chinese-name: 氢", "chinese-name:") << "tone mark";
+        QTest::newRow("mass number beside a mass line")
+            << kHeader + "mass-number: 1\n 5 相对原子质量 |1.008|\n"
+            << "only for a record without field 5";
+        QTest::newRow("mass number not a number") << kHeader + "mass-number: [263]\n13 摩尔质量\n"
+                                                  << "whole number";
+        QTest::newRow("molar mass from nothing") << kHeader + "13 摩尔质量\n"
+                                                 << "field 13 needs field 5 or a mass-number";
+    }
+
+    void massNumberWithoutItsLine()
+    {
+        std::string error;
+        const auto record = ReadRecordFile(
+            Write(kHeader + "mass-number: 263\n11 所属周期 |7|\n13 摩尔质量\n"), error);
+        QVERIFY2(record, error.c_str());
+        QVERIFY(!record->present[4] && record->present[12]);
+        QCOMPARE(record->values[4], std::string("[263]"));
+        QCOMPARE(record->pinyin, std::string("qīng"));
     }
     void rejectsMalformedRecords()
     {

@@ -46,9 +46,9 @@ private slots:
         const QJsonArray entries = QJsonDocument::fromJson(run.out, &error).array();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(entries.size(), 112);
-        const QStringList keys = {"category",    "chineseName",   "detailText",
-                                  "position",    "radioactive",   "symbol",
-                                  "tileCaption", "windowCaption", "z"};
+        const QStringList keys = {
+            "category",    "chineseName", "detailText",  "pinyin",        "position",
+            "radioactive", "symbol",      "tileCaption", "windowCaption", "z"};
         for (int i = 0; i < entries.size(); ++i) {
             const QJsonObject entry = entries[i].toObject();
             QCOMPARE(entry.keys(), keys);

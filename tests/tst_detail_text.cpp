@@ -93,8 +93,13 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<bool>("radioactive");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("radioactive, bracketed mass") << 43 << "[98]" << true << "86";
-        QTest::newRow("radioactive, decimal mass ignored") << 92 << "238.0" << true << "184";
+        QTest::newRow("mass number, Tc") << 43 << "[98]" << true << "98";
+        QTest::newRow("mass number, Ra") << 88 << "[226]" << true << "226";
+        QTest::newRow("mass number, Fm") << 100 << "[257]" << true << "257";
+        QTest::newRow("mass number, Db") << 105 << "[262]" << true << "262";
+        QTest::newRow("mass number, 111") << 111 << "[272]" << true << "272";
+        QTest::newRow("radioactive decimal, U") << 92 << "238.0" << true << "238";
+        QTest::newRow("radioactive decimal, Pa") << 91 << "231.0" << true << "231";
         QTest::newRow("half to even, down") << 72 << "178.5" << false << "178";
         QTest::newRow("half to even, down again") << 66 << "162.5" << false << "162";
         QTest::newRow("half to even, up") << 1 << "3.5" << false << "4";
@@ -183,7 +188,7 @@ private slots:
                        {{Field::RelativeAtomicMass, "22.99"}, {Field::Period, "3"}});
         const QString text = Text(record);
         QCOMPARE(text, "原子序数：11\r\n元素符号：Na\r\n元素中文名称：氢\r\n相对原子质量：22.99\r\n"
-                       "核内质子数：11\r\n核外电子数：11\r\n核电核数：11\r\n"
+                       "核内质子数：11\r\n核外电子数：11\r\n核电荷数：11\r\n"
                        "质子质量：1.8403E-26\r\n质子相对质量：11.077\r\n所属周期：3\r\n"
                        "摩尔质量：23");
         QVERIFY(!text.endsWith(QLatin1Char('\n')));
@@ -191,9 +196,11 @@ private slots:
 
     void recordWithoutFieldsOneToTenBeginsAtThePeriod()
     {
-        const auto record = MakeRecord(106, "Sg", {Field::MolarMass},
-                                       {{Field::Period, "7"}, {Field::Group, "VIB"}}, true);
-        QCOMPARE(Text(record), "所属周期：7\r\n所属族数：VIB\r\n摩尔质量：212");
+        auto record = MakeRecord(106, "Sg", {Field::MolarMass},
+                                 {{Field::Period, "7"}, {Field::Group, "VIB"}}, true);
+        // The mass number is kept without a line of its own; the molar mass still follows it.
+        record.storedValues[static_cast<int>(Field::RelativeAtomicMass) - 1] = "[263]";
+        QCOMPARE(Text(record), "所属周期：7\r\n所属族数：VIB\r\n摩尔质量：263");
     }
 
     void labelsAreGbk()

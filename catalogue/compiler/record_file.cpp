@@ -49,6 +49,29 @@ std::optional<ElementCategory> CategoryFromIdentifier(std::string_view identifie
     return std::nullopt;
 }
 
+// One syllable in lower case with its tone written as a mark over a vowel: "tiě", "lǚ", "ā".
+bool IsPinyinSyllable(std::string_view text)
+{
+    // Every vowel with a mark, and ü, is two bytes in UTF-8.
+    static const std::set<std::string, std::less<>> kMarkedVowels = {
+        "ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì",
+        "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ"};
+    int marks = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] >= 'a' && text[i] <= 'z') {
+            ++i;
+            continue;
+        }
+        const std::string_view vowel = text.substr(i, 2);
+        if (kMarkedVowels.contains(vowel))
+            ++marks;
+        else if (vowel != "ü")
+            return false;
+        i += 2;
+    }
+    return marks == 1;
+}
+
 bool IsSymbol(std::string_view symbol)
 {
     if (symbol.empty() || symbol.size() > 3 || symbol[0] < 'A' || symbol[0] > 'Z')
@@ -172,12 +195,12 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
     }
 
     lineNumber = 0;
-    for (const char *key : {"atomic-number", "symbol", "chinese-name", "category", "radioactive",
-                            "highest-oxide-label"}) {
+    for (const char *key : {"atomic-number", "symbol", "chinese-name", "pinyin", "category",
+                            "radioactive", "highest-oxide-label"}) {
         if (header.count(key) == 0)
             return fail(std::string("header \"") + key + "\" missing");
     }
-    if (header.size() != 6)
+    if (header.size() != 7 + header.count("mass-number"))
         return fail("unknown header line");
     const std::string &z = header.at("atomic-number");
     if (z.empty() || z.size() > 3 || z.find_first_not_of("0123456789") != std::string::npos)
@@ -191,6 +214,9 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
     record.chineseName = header.at("chinese-name");
     if (CodePointCount(record.chineseName) > 2)
         return fail("chinese-name has at most two characters");
+    record.pinyin = header.at("pinyin");
+    if (record.chineseName.empty() ? !record.pinyin.empty() : !IsPinyinSyllable(record.pinyin))
+        return fail("pinyin is one syllable with its tone mark, empty only without chinese-name");
     const auto category = CategoryFromIdentifier(header.at("category"));
     if (!category)
         return fail("unknown category \"" + header.at("category") + "\"");
@@ -204,6 +230,21 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
         return fail("highest-oxide-label is short or full");
     record.highestOxideLabel =
         oxide == "short" ? HighestOxideLabel::Short : HighestOxideLabel::Full;
+
+    // The molar mass follows from the relative atomic mass; a record that shows no line for
+    // it keeps the mass number alone.
+    const bool showsMass = record.present[static_cast<int>(Field::RelativeAtomicMass) - 1];
+    if (const auto massNumber = header.find("mass-number"); massNumber != header.end()) {
+        const std::string &digits = massNumber->second;
+        if (showsMass)
+            return fail("mass-number is only for a record without field 5");
+        if (digits.empty() || digits.size() > 3 || digits[0] == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return fail("mass-number is a whole number");
+        record.values[static_cast<int>(Field::RelativeAtomicMass) - 1] = '[' + digits + ']';
+    } else if (!showsMass && record.present[static_cast<int>(Field::MolarMass) - 1]) {
+        return fail("field 13 needs field 5 or a mass-number");
+    }
     return record;
 }
 
@@ -269,7 +310,7 @@ std::string GenerateCatalogueSource(const std::vector<RecordFile> &records)
         for (int i = 0; i < kFieldCount; ++i)
             mask |= record.present[i] ? (1u << i) : 0u;
         out += "    {{" + std::to_string(record.atomicNumber) + ", " + CppLiteral(record.symbol) +
-               ", " + CppLiteral(record.chineseName) + ", " +
+               ", " + CppLiteral(record.chineseName) + ", " + CppLiteral(record.pinyin) + ", " +
                (record.radioactive ? "true" : "false") + ", HighestOxideLabel::" +
                (record.highestOxideLabel == HighestOxideLabel::Short ? "Short" : "Full") + ", " +
                std::to_string(mask) + "u, {{";

@@ -16,6 +16,7 @@ struct RecordFile
     int atomicNumber = 0;
     std::string symbol;
     std::string chineseName;
+    std::string pinyin;
     ElementCategory category = ElementCategory::Nonmetal;
     bool radioactive = false;
     HighestOxideLabel highestOxideLabel = HighestOxideLabel::Full;

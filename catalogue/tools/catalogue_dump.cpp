@@ -27,6 +27,7 @@ QJsonObject EntryJson(const catalogue::CatalogueEntry &entry)
         {"z", record.atomicNumber},
         {"symbol", QString::fromUtf8(record.symbol)},
         {"chineseName", QString::fromUtf8(record.chineseName)},
+        {"pinyin", QString::fromUtf8(record.pinyin)},
         {"category", QString::fromUtf8(catalogue::CategoryIdentifier(entry.category))},
         {"position", PositionJson(entry.position)},
         {"radioactive", record.radioactive},

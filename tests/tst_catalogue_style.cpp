@@ -1,0 +1,324 @@
+// The house style of the element records (catalogue/elements/README.md), over all 112 records:
+// punctuation, spaces, words, one spelling per person, and equations that balance.
+#include "catalogue/catalogue.h"
+#include "support/chemical_formula.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace catalogue;
+using test_support::AtomCount;
+using test_support::EquationFault;
+using test_support::ParseFormula;
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Symbols()
+{
+    QStringList symbols;
+    for (const auto &entry : ElementCatalogue::Entries())
+        symbols << Utf8(entry.record.symbol);
+    return symbols;
+}
+
+bool IsProse(Field field)
+{
+    switch (field) {
+    case Field::ColourAndState:
+    case Field::Discoverers:
+    case Field::Occurrence:
+    case Field::Uses:
+    case Field::IndustrialPreparation:
+    case Field::LaboratoryPreparation:
+    case Field::ExtendedNotes:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A stored value of a record that carries it, with where it stands for the messages.
+struct StoredValue
+{
+    QString where;
+    Field field;
+    QString value;
+};
+
+QList<StoredValue> StoredValues()
+{
+    QList<StoredValue> values;
+    for (const auto &entry : ElementCatalogue::Entries()) {
+        for (int number = 1; number <= kFieldCount; ++number) {
+            const auto field = static_cast<Field>(number);
+            if (!entry.record.Has(field) || IsDerived(field))
+                continue;
+            values.append({QStringLiteral("%1 field %2").arg(Utf8(entry.record.symbol)).arg(number),
+                           field, Utf8(entry.record.StoredValue(field))});
+        }
+    }
+    return values;
+}
+
+// A line of prose may end in an equation, after two spaces.
+const QRegularExpression kEquationAtEnd(QStringLiteral("  (\\S+=\\S+)$"));
+
+// Every fault found, one per line, so that one run lists them all.
+void Report(const QStringList &faults)
+{
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+}
+
+} // namespace
+
+class CatalogueStyleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("atoms"); // "symbol count" pairs, or the fault
+        QTest::newRow("water") << "H2O"
+                               << "H 2 O 1";
+        QTest::newRow("parentheses") << "Ca3(PO4)2"
+                                     << "Ca 3 O 8 P 2";
+        QTest::newRow("brackets and nesting") << "K3[Fe(CN)6]"
+                                              << "C 6 Fe 1 K 3 N 6";
+        QTest::newRow("hydrate") << "CuSO4·5H2O"
+                                 << "Cu 1 H 10 O 9 S 1";
+        QTest::newRow("three-letter symbol") << "UunO2"
+                                             << "O 2 Uun 1";
+        QTest::newRow("no such element") << "Xy2O"
+                                         << "no element \"Xy\"";
+        QTest::newRow("group not closed") << "Fe(OH3"
+                                          << "not closed";
+        QTest::newRow("stray character") << "H2O-"
+                                         << "unexpected";
+        QTest::newRow("empty group") << "Na()"
+                                     << "empty";
+    }
+    void formulas()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, atoms);
+        QString error;
+        const auto parsed = ParseFormula(formula, Symbols(), error);
+        if (!parsed) {
+            QVERIFY2(error.contains(atoms), qPrintable(error));
+            return;
+        }
+        QStringList pairs;
+        for (auto it = parsed->begin(); it != parsed->end(); ++it)
+            pairs << it.key() << QString::number(it.value());
+        QCOMPARE(pairs.join(QLatin1Char(' ')), atoms);
+    }
+
+    void equations_data()
+    {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("balanced") << "2H2O=O2+2H2"
+                                  << "";
+        QTest::newRow("balanced, several products") << "2KMnO4=K2MnO4+MnO2+O2"
+                                                    << "";
+        QTest::newRow("coefficient over a hydrate") << "2CuSO4·5H2O=2CuSO4+10H2O"
+                                                    << "";
+        QTest::newRow("one atom short") << "H2+O2=H2O"
+                                        << "does not balance (O 2:1)";
+        QTest::newRow("coefficient lost") << "2Na+Cl2=NaCl"
+                                          << "does not balance";
+        QTest::newRow("two equals signs") << "A=B=C"
+                                          << "not one";
+        QTest::newRow("zero coefficient") << "0H2+O2=O2"
+                                          << "zero";
+    }
+    void equations()
+    {
+        QFETCH(QString, equation);
+        QFETCH(QString, fault);
+        const QString found = EquationFault(equation, Symbols());
+        if (fault.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    void everyEquationBalances()
+    {
+        const QStringList symbols = Symbols();
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            if (!IsProse(stored.field))
+                continue;
+            for (const QString &line : stored.value.split(QStringLiteral("\r\n"))) {
+                const auto match = kEquationAtEnd.match(line);
+                const QString prose = match.hasMatch() ? line.left(match.capturedStart()) : line;
+                if (prose.contains(QLatin1Char('=')))
+                    faults << stored.where +
+                                  QStringLiteral(": an equation not after two spaces "
+                                                 "at the end: ") +
+                                  line;
+                if (match.hasMatch()) {
+                    const QString fault = EquationFault(match.captured(1), symbols);
+                    if (!fault.isEmpty())
+                        faults << stored.where + QStringLiteral(": ") + match.captured(1) +
+                                      QStringLiteral(" ") + fault;
+                }
+            }
+        }
+        Report(faults);
+    }
+
+    void everyFormulaIsWellFormed()
+    {
+        const QStringList symbols = Symbols();
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            QStringList formulas;
+            switch (stored.field) {
+            case Field::Hydride:
+            case Field::Oxide:
+            case Field::HighestOxide:
+                if (stored.value.trimmed().isEmpty() || stored.value == QStringLiteral("无"))
+                    continue;
+                formulas << stored.value.trimmed();
+                break;
+            case Field::OtherCompounds:
+                for (const QString &item : stored.value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    formulas << item.section(QLatin1Char('-'), 0, 0);
+                break;
+            default:
+                continue;
+            }
+            for (const QString &formula : formulas) {
+                QString error;
+                if (!ParseFormula(formula, symbols, error))
+                    faults << stored.where + QStringLiteral(": ") + formula + QStringLiteral(": ") +
+                                  error;
+            }
+        }
+        Report(faults);
+    }
+
+    void noFinishedSentencesAndHalfWidthParentheses()
+    {
+        static const QRegularExpression endsInPunctuation(QStringLiteral("[；，、：。！？]$"));
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            for (const QString &line : stored.value.split(QStringLiteral("\r\n"))) {
+                if (line.contains(QChar(0x3002)))
+                    faults << stored.where + QStringLiteral(": \"。\" in ") + line;
+                if (line.contains(QChar(0xFF08)) || line.contains(QChar(0xFF09)))
+                    faults << stored.where + QStringLiteral(": full-width parenthesis in ") + line;
+                if (endsInPunctuation.match(line.trimmed()).hasMatch())
+                    faults << stored.where + QStringLiteral(": ends in punctuation: ") + line;
+            }
+        }
+        Report(faults);
+    }
+
+    void oneWordForOneThing_data()
+    {
+        QTest::addColumn<QString>("avoided");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("China") << "中国"
+                               << "我国";
+        QTest::newRow("degrees, in words") << "摄氏度"
+                                           << "℃";
+        QTest::newRow("degrees, two characters") << "°C"
+                                                 << "℃";
+        QTest::newRow("Berzelius") << "贝采里乌斯"
+                                   << "贝采利乌斯";
+        QTest::newRow("Ramsay") << "拉姆齐"
+                                << "拉姆塞";
+        QTest::newRow("Priestley, i") << "普里斯特利"
+                                      << "普利斯特里";
+        QTest::newRow("Priestley, ii") << "普利斯特利"
+                                       << "普利斯特里";
+        QTest::newRow("Cavendish") << "卡文迪什"
+                                   << "卡文迪许";
+        QTest::newRow("Scheele") << "舍耳"
+                                 << "舍勒";
+        QTest::newRow("Klaproth") << "克拉普罗斯"
+                                  << "克拉普罗特";
+        QTest::newRow("Seaborg") << "西伯格"
+                                 << "西博格";
+        QTest::newRow("Ghiorso") << "吉奥尔索"
+                                 << "吉奥索";
+        QTest::newRow("Moissan") << "穆瓦桑"
+                                 << "莫瓦桑";
+        QTest::newRow("Mendeleev") << "门得列夫"
+                                   << "门捷列夫";
+        QTest::newRow("Lecoq de Boisbaudran") << "布瓦博德兰"
+                                              << "布瓦博德朗";
+        QTest::newRow("Wollaston") << "武拉斯顿"
+                                   << "沃拉斯顿";
+        QTest::newRow("Mosander") << "穆桑德尔"
+                                  << "莫桑德尔";
+        QTest::newRow("Scotland") << "苏格兰"
+                                  << "英国";
+        QTest::newRow("former Soviet Union") << "前苏联"
+                                             << "苏联";
+    }
+    void oneWordForOneThing()
+    {
+        QFETCH(QString, avoided);
+        QFETCH(QString, written);
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            if (stored.value.contains(avoided))
+                faults << stored.where + QStringLiteral(": ") + avoided + QStringLiteral(" -> ") +
+                              written;
+        }
+        Report(faults);
+    }
+
+    void oneColourAndStatePhrase()
+    {
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            if (stored.field == Field::ColourAndState && stored.value == QStringLiteral("无色气体"))
+                faults << stored.where + QStringLiteral(": 无色气体 -> 无色无味气体");
+        }
+        Report(faults);
+    }
+
+    void spacesOnlyWhereTheFormatPutsThem()
+    {
+        // Fields whose format has spaces of its own; their format test checks them.
+        static const QList<Field> kSpacedFormats = {
+            Field::MeltingPoint,   Field::BoilingPoint,          Field::OuterElectronConfiguration,
+            Field::CommonValences, Field::DiscoveryYearAndPlace, Field::OtherCompounds};
+        // A space between two Latin words or numbers ("tung sten") is a space of the words.
+        static const QRegularExpression strayInProse(
+            QStringLiteral("^ | $|  |[^A-Za-z0-9.] | [^A-Za-z0-9]"));
+        QStringList faults;
+        for (const StoredValue &stored : StoredValues()) {
+            if (stored.value.trimmed().isEmpty() || kSpacedFormats.contains(stored.field))
+                continue; // blank values are the ones the window design fixes
+            // The two spaces that the window design itself shows.
+            if (stored.where == QStringLiteral("Sb field 15") ||
+                stored.where == QStringLiteral("He field 32"))
+                continue;
+            for (const QString &line : stored.value.split(QStringLiteral("\r\n"))) {
+                const auto equation = kEquationAtEnd.match(line);
+                const QString words =
+                    equation.hasMatch() ? line.left(equation.capturedStart()) : line;
+                if (strayInProse.match(words).hasMatch())
+                    faults << stored.where + QStringLiteral(": stray space in \"") + line +
+                                  QLatin1Char('"');
+            }
+        }
+        Report(faults);
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogueStyleTest)
+#include "tst_catalogue_style.moc"
