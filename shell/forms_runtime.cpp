@@ -2,6 +2,7 @@
 
 #include "shell/classic_look.h"
 #include "shell/fonts.h"
+#include "shell/start_up_guards.h"
 #include "shell/window_icon_p.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <memory>
 #include <new>
 
 namespace shell {
@@ -69,13 +71,18 @@ void ConfigureApplication(QApplication &application)
 
 int RunProgram(const std::function<QWidget *()> &createWindow)
 {
+    OpenClosedStandardStreams();
+    IgnoreInvalidScaleFactor();
     PrepareRuntime();
     // The program takes no command line: Qt sees only the program's name.
     int argc = 1;
     char name[] = "periodic-table";
     char *argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    ConfigureApplication(application);
+    const auto application = [&] {
+        const DisplayFailureGuard guard;
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    ConfigureApplication(*application);
 
     return RunStartupWindow(createWindow());
 }
