@@ -8,7 +8,7 @@ source "$(dirname "$0")/../e2e/desktop_session.sh" "$build/bin/periodic-table"
 prefix="$WORK/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-app=org.zhouqibiao.PeriodicTable
+app=org.zelvo.PeriodicTable
 checks=0
 run() { checks=$((checks + 1)); check "$@"; }
 run "the program is installed" test -x "$prefix/bin/periodic-table"

@@ -25,7 +25,7 @@ check "the package is for this architecture" test "$(dpkg-deb -f "$package" Arch
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
-app=org.zhouqibiao.PeriodicTable
+app=org.zelvo.PeriodicTable
 check "the program is in /usr/bin" test -x "$root/usr/bin/periodic-table"
 check "the desktop entry" desktop-file-validate "$root/usr/share/applications/$app.desktop"
 check "the metainfo" appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml"
