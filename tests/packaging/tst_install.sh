@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, its desktop entry, icons and metainfo in the usual places,
-# the desktop entry and the metainfo validate, and the installed program starts from the desktop
-# entry's Exec line.
+# `cmake --install` puts the program, its desktop entry, icons, metainfo and manual page in the
+# usual places, the desktop entry and the metainfo validate, man finds the manual page and
+# formats it without a warning, and the installed program starts from the desktop entry's Exec
+# line.
 set -euo pipefail
 build="${1:?usage: $0 BUILD-DIR}"
 source "$(dirname "$0")/../e2e/desktop_session.sh" "$build/bin/periodic-table"
 prefix="$WORK/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-app=org.zhouqibiao.PeriodicTable
+app=org.zelvo.PeriodicTable
 checks=0
 run() { checks=$((checks + 1)); check "$@"; }
 run "the program is installed" test -x "$prefix/bin/periodic-table"
@@ -19,12 +20,24 @@ for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
     run "the ${size}px icon is a ${size}x${size} PNG" grep -q "PNG image data, $size x $size" <(file "$icon")
 done
-run "desktop-file-validate passes" desktop-file-validate "$prefix/share/applications/$app.desktop"
-run "appstreamcli validate passes" appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+run "desktop-file-validate has nothing to say" \
+    equals "$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1)" ""
+run "appstreamcli validate --pedantic passes" appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 entry="$prefix/share/applications/$app.desktop"
 run "the entry names the program in Chinese" grep -qx 'Name=元素周期表' "$entry"
-run "the entry's categories" grep -qx 'Categories=Education;Science;Chemistry;' "$entry"
+run "the entry's categories" grep -qx 'Categories=Education;Chemistry;' "$entry"
 run "the entry's icon is the installed one" grep -qx "Icon=$app" "$entry"
+
+# The manual page: where man looks for it, formatted without a warning, in the usual sections.
+page="$prefix/share/man/man1/periodic-table.1.gz"
+run "man finds the installed manual page" equals "$(MANPATH="$prefix/share/man" man -w periodic-table)" "$page"
+man_warnings() {
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null
+    zcat "$page" | groff -ww -z -man 2>&1
+}
+run "man --warnings and groff -ww are silent on the manual page" equals "$(man_warnings)" ""
+run "the manual page's sections" equals "$(zcat "$page" | sed -n 's/^\.SH //p' | paste -sd '|')" \
+    'NAME|SYNOPSIS|DESCRIPTION|OPTIONS|FILES|EXIT STATUS|SEE ALSO'
 
 # Start the program as a desktop does: the Exec line, with the installed programs on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
