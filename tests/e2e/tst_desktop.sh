@@ -32,6 +32,11 @@ run "Shift+Tab then Enter opens nothing" equals "$(active_title)" "Zelvo2.0å–œè¿
 end_program
 
 start_program
+press Right Return
+run "Right then Enter opens helium's window" equals "$(active_title)" "He"
+end_program
+
+start_program
 click_cell 1 1
 hydrogen=$(window_named H)
 click_cell 1 18
