@@ -9,6 +9,7 @@
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
 #include "table_window/table_walk.h"
+#include "table_window/type_to_find.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     // Created bottom-most first: labels, then the buttons above them in tab order.
     createLabels();
     createButtons();
+    new TypeToFind(m_buttons, this);
 }
 
 void Form1::createLabels()

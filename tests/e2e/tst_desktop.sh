@@ -37,6 +37,12 @@ run "Right then Enter opens helium's window" equals "$(active_title)" "He"
 end_program
 
 start_program
+xdotool type --delay 50 fe
+press Return
+run "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
+end_program
+
+start_program
 click_cell 1 1
 hydrogen=$(window_named H)
 click_cell 1 18
