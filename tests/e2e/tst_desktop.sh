@@ -40,6 +40,15 @@ start_program
 xdotool type --delay 50 fe
 press Return
 run "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
+# Tool tips show in the active window: back to the main one, then rest the pointer on Lu, the
+# last tile of the lanthanide row.
+timeout 5 xdotool windowactivate --sync "$MAIN"
+windows_before=$(program_windows)
+xdotool mousemove --window "$MAIN" $((96 + 48 * 14 + 24)) $((416 + 20))
+sleep 0.2
+xdotool mousemove_relative 1 1
+sleep 1.5
+run "resting the pointer on a tile shows its tool tip" equals "$(program_windows)" $((windows_before + 1))
 end_program
 
 start_program
