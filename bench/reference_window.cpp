@@ -79,9 +79,7 @@ void ReferenceWindow::createButtons()
         case Kind::Element: {
             const auto &entry = catalogue::ElementCatalogue::EntryByAtomicNumber(slot.atomicNumber);
             button->setText(QString::fromStdString(catalogue::TileCaption(entry.record)));
-            const QPoint origin = table_window::TileOrigin(entry.position);
-            button->setGeometry(shell::TwipsRect(origin.x(), origin.y(), table_window::kTileWidth,
-                                                 table_window::kTileHeight));
+            button->setGeometry(table_window::TileRect(entry.position));
             if (entry.record.radioactive) {
                 QFont bold = button->font();
                 bold.setBold(true);
@@ -94,9 +92,7 @@ void ReferenceWindow::createButtons()
         }
         case Kind::Placeholder:
             button->setText(QString::fromUtf8(slot.placeholder->caption));
-            button->setGeometry(shell::TwipsRect(slot.placeholder->left, slot.placeholder->top,
-                                                 table_window::kTileWidth,
-                                                 table_window::kTileHeight));
+            button->setGeometry(table_window::TileRect(slot.placeholder->position));
             break;
         case Kind::Swatch:
             button->setGeometry(shell::TwipsRect(slot.swatch->left, slot.swatch->top,

@@ -24,6 +24,9 @@ ElementTile::ElementTile(const catalogue::CatalogueEntry &entry, QWidget *parent
     if (entry.record.radioactive)
         description += QStringLiteral("，放射性元素");
     setAccessibleDescription(description);
+    // How to read the name, for readers who do not know a rare character; 110 to 112 have none.
+    if (!name.isEmpty())
+        setToolTip(name + QLatin1Char(' ') + QString::fromUtf8(entry.record.pinyin));
 }
 
 } // namespace table_window

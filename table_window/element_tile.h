@@ -8,7 +8,8 @@ struct CatalogueEntry;
 
 namespace table_window {
 
-/// The tile of one element: its caption, category colour and (radioactive) bold font.
+/// The tile of one element: its caption, category colour and (radioactive) bold font, and a
+/// tool tip with the name and its pinyin ("铁 tiě").
 class ElementTile : public GraphicalButton
 {
     Q_OBJECT

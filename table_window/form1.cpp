@@ -8,7 +8,8 @@
 #include "table_window/category_colour.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
-#include "table_window/spatial_focus.h"
+#include "table_window/table_walk.h"
+#include "table_window/type_to_find.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     // Created bottom-most first: labels, then the buttons above them in tab order.
     createLabels();
     createButtons();
+    new TypeToFind(m_buttons, this);
 }
 
 void Form1::createLabels()
@@ -102,19 +104,17 @@ void Form1::createButtons()
         switch (slot.kind) {
         case ButtonSlot::Kind::Element: {
             const auto &entry = catalogue::ElementCatalogue::EntryByAtomicNumber(slot.atomicNumber);
-            auto *tile = new ElementTile(entry, this);
-            const QPoint origin = TileOrigin(entry.position);
-            tile->setGeometry(TwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight));
+            button = new ElementTile(entry, this);
+            button->setGeometry(TileRect(entry.position));
             const int z = slot.atomicNumber;
-            shell::DeliverClicks(tile, [z] { detail_window::ShowDetailWindow(z); });
-            button = tile;
+            shell::DeliverClicks(button, [z] { detail_window::ShowDetailWindow(z); });
             break;
         }
         case ButtonSlot::Kind::Placeholder: {
             const PlaceholderSpec &spec = *slot.placeholder;
             button = new GraphicalButton(QString::fromUtf8(spec.caption),
                                          CategoryColour(spec.category), this);
-            button->setGeometry(TwipsRect(spec.left, spec.top, kTileWidth, kTileHeight));
+            button->setGeometry(TileRect(spec.position));
             break;
         }
         case ButtonSlot::Kind::Swatch: {
@@ -126,29 +126,23 @@ void Form1::createButtons()
         }
         }
         button->setObjectName(slot.controlName);
+        m_buttons << button;
     }
 }
 
-} // namespace table_window
-
-namespace table_window {
-
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    QWidget *focus = focusWidget();
-    if (focus && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QList<QWidget *> buttons;
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child->focusPolicy() & Qt::TabFocus)
-                buttons << child;
-        }
-        if (QWidget *target = NearestInDirection(focus, buttons, event->key())) {
-            target->setFocus(Qt::OtherFocusReason);
-            event->accept();
-            return;
-        }
+    const auto move = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                          ? TableMoveForKey(event->key())
+                          : std::nullopt;
+    if (!move) {
+        QWidget::keyPressEvent(event);
+        return;
     }
-    QWidget::keyPressEvent(event);
+    const int from = m_buttons.indexOf(focusWidget());
+    if (const auto to = WalkTable(from, *move))
+        m_buttons.at(*to)->setFocus(Qt::OtherFocusReason);
+    event->accept();
 }
 
 } // namespace table_window

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+class QAbstractButton;
 
 namespace table_window {
 
@@ -14,12 +17,14 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 protected:
-    /// The arrow keys move the focus to the nearest button in their direction.
+    /// The arrow keys, Home and End walk the table as it looks (WalkTable).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createLabels();
     void createButtons();
+
+    QList<QAbstractButton *> m_buttons; // in tab order
 };
 
 } // namespace table_window

@@ -1,5 +1,7 @@
 #include "table_window/form1_layout.h"
 
+#include "shell/twips.h"
+
 #include <array>
 
 namespace table_window {
@@ -10,8 +12,8 @@ using catalogue::ElementCategory;
 using Area = catalogue::TablePosition::Area;
 
 constexpr std::array<PlaceholderSpec, 2> kPlaceholders = {{
-    {"镧系 La-Lu 57-71", 1920, 4200, ElementCategory::Lanthanide},
-    {"锕系 Ac-Lr 89-103", 1920, 4800, ElementCategory::Actinide},
+    {"镧系 La-Lu 57-71", {Area::MainGrid, 6, 3, 0}, ElementCategory::Lanthanide},
+    {"锕系 Ac-Lr 89-103", {Area::MainGrid, 7, 3, 0}, ElementCategory::Actinide},
 }};
 
 constexpr std::array<SwatchSpec, catalogue::kCategoryCount> kSwatches = {{
@@ -166,6 +168,12 @@ QPoint TileOrigin(const catalogue::TablePosition &position)
         return {1440 + 720 * position.place, 6840};
     }
     return {};
+}
+
+QRect TileRect(const catalogue::TablePosition &position)
+{
+    const QPoint origin = TileOrigin(position);
+    return shell::TwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight);
 }
 
 const std::vector<ButtonSlot> &ButtonsInTabOrder()

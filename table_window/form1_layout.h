@@ -23,13 +23,14 @@ inline constexpr int kTileHeight = 615;
 
 /// The top-left corner of the tile at a table position, by the grid rule.
 QPoint TileOrigin(const catalogue::TablePosition &position);
+/// The rectangle of the tile at a table position, in pixels.
+QRect TileRect(const catalogue::TablePosition &position);
 
 /// The two buttons that stand for the series inside the main grid.
 struct PlaceholderSpec
 {
     const char *caption;
-    int left;
-    int top;
+    catalogue::TablePosition position; ///< a main-grid cell; the tile stands there by the grid rule
     catalogue::ElementCategory category;
 };
 

@@ -254,6 +254,12 @@ private slots:
         QTest::newRow("Lu right: nothing further") << 71 << int(Qt::Key_Right) << 71;
         QTest::newRow("H left: nothing further") << 1 << int(Qt::Key_Left) << 1;
         QTest::newRow("Ne down to Ar") << 10 << int(Qt::Key_Down) << 18;
+        QTest::newRow("H right to He") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("He left to H") << 2 << int(Qt::Key_Left) << 1;
+        QTest::newRow("Uub right: nothing further") << 112 << int(Qt::Key_Right) << 112;
+        QTest::newRow("La down to Ac") << 57 << int(Qt::Key_Down) << 89;
+        QTest::newRow("Home from Fe to K") << 26 << int(Qt::Key_Home) << 19;
+        QTest::newRow("End from Fe to Kr") << 26 << int(Qt::Key_End) << 36;
     }
     void arrowKeysWalkTheTableAsItLooks()
     {
@@ -264,6 +270,28 @@ private slots:
         QTest::keyClick(Tile(from), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget(), Tile(to));
         QVERIFY(OpenDetailWindows().isEmpty()); // moving the focus activates nothing
+    }
+
+    void arrowKeysPassThePlaceholdersAndNotTheLegend()
+    {
+        auto *swatch = m_form->findChild<QAbstractButton *>(QStringLiteral("Command17"));
+        swatch->setFocus();
+        for (const Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), swatch);
+
+        Tile(56)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command69"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), Tile(72));
+        // The keypad's arrows walk too; with Ctrl or Shift the arrows do not.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), Tile(104));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Tile(104));
     }
 
     void theMainWindowKeepsItsFocusWhileOthersAreActive()

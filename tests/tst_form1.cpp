@@ -3,13 +3,16 @@
 #include "shell/shell.h"
 #include "support/test_application.h"
 #include "support/text_checks.h"
+#include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"
 
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QToolTip>
 
 using namespace table_window;
 
@@ -139,6 +142,36 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->geometry(), rect);
         QCOMPARE(button->font().bold(), bold);
+    }
+
+    void tilesTellTheNameWithItsPinyin_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Fe") << 26 << "铁 tiě";
+        QTest::newRow("Al, ü with its tone") << 13 << "铝 lǚ";
+        QTest::newRow("Hf") << 72 << "铪 hā";
+        QTest::newRow("Lu") << 71 << "镥 lǔ";
+        QTest::newRow("Rf, the character beside the radical") << 104 << "钅卢 lú";
+        QTest::newRow("Mt") << 109 << "钅麦 mài";
+        QTest::newRow("110 has no name") << 110 << "";
+        QTest::newRow("112 has no name") << 112 << "";
+    }
+    void tilesTellTheNameWithItsPinyin()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, tip);
+        ElementTile *tile = test_support::TileOf(m_form, z);
+        QCOMPARE(tile->toolTip(), tip);
+        if (tip.isEmpty())
+            return;
+        // Resting the pointer on the tile shows the tip.
+        const QPoint centre = tile->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, tile->mapToGlobal(centre));
+        QCoreApplication::sendEvent(tile, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     void placeholdersTakeTheirSeriesColours()
@@ -340,9 +373,12 @@ private slots:
         QVERIFY(test_support::EncodableInGbk(m_form->windowTitle()));
         for (const QLabel *label : m_form->findChildren<QLabel *>())
             QVERIFY2(test_support::EncodableInGbk(label->text()), qPrintable(label->objectName()));
-        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>())
+        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>()) {
             QVERIFY2(test_support::EncodableInGbk(button->text()),
                      qPrintable(button->objectName()));
+            QVERIFY2(test_support::EncodableInGbk(button->toolTip()),
+                     qPrintable(button->objectName()));
+        }
     }
 
     void everyCharacterIsInItsOwnFont()
@@ -351,8 +387,10 @@ private slots:
         QString missing;
         for (const QLabel *label : m_form->findChildren<QLabel *>())
             missing += test_support::CharactersMissingFrom(label->font(), label->text());
-        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>())
+        for (const QAbstractButton *button : m_form->findChildren<QAbstractButton *>()) {
             missing += test_support::CharactersMissingFrom(button->font(), button->text());
+            missing += test_support::CharactersMissingFrom(QToolTip::font(), button->toolTip());
+        }
         QCOMPARE(missing, QString());
         QVERIFY(
             !test_support::CharactersMissingFrom(m_form->font(), QStringLiteral("😀")).isEmpty());

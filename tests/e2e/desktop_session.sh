@@ -50,6 +50,11 @@ window_named() {
     { timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
+# How many windows of the program are on screen, tool tips included.
+program_windows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l
+}
+
 active_title() {
     xdotool getwindowname "$(xdotool getactivewindow)"
 }

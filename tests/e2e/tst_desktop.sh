@@ -32,6 +32,26 @@ run "Shift+Tab then Enter opens nothing" equals "$(active_title)" "Zelvo2.0å–œè¿
 end_program
 
 start_program
+press Right Return
+run "Right then Enter opens helium's window" equals "$(active_title)" "He"
+end_program
+
+start_program
+xdotool type --delay 50 fe
+press Return
+run "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
+# Tool tips show in the active window: back to the main one, then rest the pointer on Lu, the
+# last tile of the lanthanide row.
+timeout 5 xdotool windowactivate --sync "$MAIN"
+windows_before=$(program_windows)
+xdotool mousemove --window "$MAIN" $((96 + 48 * 14 + 24)) $((416 + 20))
+sleep 0.2
+xdotool mousemove_relative 1 1
+sleep 1.5
+run "resting the pointer on a tile shows its tool tip" equals "$(program_windows)" $((windows_before + 1))
+end_program
+
+start_program
 click_cell 1 1
 hydrogen=$(window_named H)
 click_cell 1 18

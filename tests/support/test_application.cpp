@@ -17,9 +17,13 @@ void FailOnUnexpectedWarnings()
 
 void DeleteAllWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        delete window;
+    // A window with a parent (a tool tip) goes with its parent.
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows << window;
+    }
+    qDeleteAll(windows);
 }
 
 } // namespace test_support

@@ -1,0 +1,92 @@
+#include "table_window/element_search.h"
+
+#include "catalogue/element_catalogue.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace table_window {
+
+namespace {
+
+// Lower case without tone marks, ü written v: the form in which text is typed. Decomposed,
+// a tone mark is a character of its own, and so is the diaeresis of ü.
+QString Folded(QStringView text)
+{
+    QString folded;
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
+    for (const QChar c : decomposed) {
+        if (c == QChar(0x0308) && folded.endsWith(QLatin1Char('u')))
+            folded.back() = QLatin1Char('v');
+        else if (c.category() != QChar::Mark_NonSpacing)
+            folded += c.toLower();
+    }
+    return folded;
+}
+
+QString Folded(std::string_view utf8)
+{
+    return Folded(QString::fromUtf8(utf8));
+}
+
+// What an element can be found by, each folded.
+struct SearchKeys
+{
+    int atomicNumber;
+    QString symbol;
+    QString number;
+    QString chineseName;
+    QString pinyin;
+    QString englishName;
+};
+
+const std::vector<SearchKeys> &AllKeys()
+{
+    static const std::vector<SearchKeys> keys = [] {
+        std::vector<SearchKeys> keys;
+        for (const auto &entry : catalogue::ElementCatalogue::Entries()) {
+            const catalogue::ElementRecord &record = entry.record;
+            const bool named = record.Has(catalogue::Field::EnglishName);
+            keys.push_back(
+                {record.atomicNumber, Folded(record.symbol), QString::number(record.atomicNumber),
+                 Folded(record.chineseName), Folded(record.pinyin),
+                 named ? Folded(record.StoredValue(catalogue::Field::EnglishName)) : QString()});
+        }
+        return keys;
+    }();
+    return keys;
+}
+
+// The elements `typed` finds, in the order they are offered.
+std::vector<int> ElementsFound(const QString &typed)
+{
+    std::vector<int> found;
+    for (const SearchKeys &keys : AllKeys()) {
+        if (typed == keys.symbol || typed == keys.number || typed == keys.chineseName)
+            return {keys.atomicNumber};
+        if (keys.chineseName.startsWith(typed) || keys.pinyin.startsWith(typed) ||
+            keys.englishName.startsWith(typed))
+            found.push_back(keys.atomicNumber);
+    }
+    return found;
+}
+
+} // namespace
+
+int FindElement(QStringView typed, int after)
+{
+    const QString folded = Folded(typed);
+    if (folded.isEmpty())
+        return 0;
+    const std::vector<int> found = ElementsFound(folded);
+    if (found.empty())
+        return 0;
+    const auto current = std::find(found.begin(), found.end(), after);
+    if (current == found.end() || current + 1 == found.end())
+        return found.front();
+    return *(current + 1);
+}
+
+} // namespace table_window
