@@ -8,7 +8,7 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev
               fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei)
 # ...and what its tests need besides.
 TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick strace
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file fonts-droid-fallback)
 
 # Installs the packages that are not installed yet, through sudo when not root.
 install_packages() {

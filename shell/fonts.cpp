@@ -2,7 +2,15 @@
 
 #include "shell/twips.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace shell {
 
@@ -21,27 +29,82 @@ constexpr FaceNames kFaces[] = {
     {"楷体_GB2312", {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN"}},
 };
 
+QStringList Substitutes(const FaceNames &face)
+{
+    QStringList substitutes;
+    for (const char *substitute : face.substitutes) {
+        if (substitute)
+            substitutes << QString::fromUtf8(substitute);
+    }
+    return substitutes;
+}
+
+bool Installed(const FaceNames &face)
+{
+    if (QFontDatabase::hasFamily(QString::fromUtf8(face.name)))
+        return true;
+    const QStringList substitutes = Substitutes(face);
+    return std::any_of(substitutes.begin(), substitutes.end(), QFontDatabase::hasFamily);
+}
+
+// The installed font from which Qt draws the Chinese text of `font`, or an empty string when
+// none has the glyphs.
+QString ChineseStandIn(const QFont &font)
+{
+    const QString sample = QStringLiteral("元素周期表");
+    QTextLayout layout(sample, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont rawFont = run.rawFont();
+        if (std::all_of(sample.begin(), sample.end(),
+                        [&rawFont](QChar c) { return rawFont.supportsCharacter(c); }))
+            return rawFont.familyName();
+    }
+    return QString();
+}
+
+void SayOnStandardError(const QString &notice)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(notice));
+}
+
 } // namespace
 
 void InstallFontSubstitutes()
 {
-    for (const FaceNames &face : kFaces) {
-        QStringList substitutes;
-        for (const char *substitute : face.substitutes) {
-            if (substitute)
-                substitutes << QString::fromUtf8(substitute);
+    for (const FaceNames &face : kFaces)
+        QFont::insertSubstitutions(QString::fromUtf8(face.name), Substitutes(face));
+
+    // Said once, for the faces that are missing.
+    for (const FontFace face : {FontFace::SongTi, FontFace::HeiTi, FontFace::KaiTi}) {
+        const FaceNames &names = kFaces[static_cast<int>(face)];
+        if (Installed(names))
+            continue;
+        const QString standIn = ChineseStandIn(ProgramFont(face, 9));
+        if (standIn.isEmpty()) {
+            SayOnStandardError(
+                QStringLiteral("no Chinese font installed; Chinese text shows as empty boxes"));
+            return;
         }
-        QFont::insertSubstitutions(QString::fromUtf8(face.name), substitutes);
+        SayOnStandardError(QStringLiteral("%1 (%2) not installed; using %3")
+                               .arg(QString::fromUtf8(names.name),
+                                    Substitutes(names).join(QStringLiteral(", ")), standIn));
     }
 }
 
 QFont ProgramFont(FontFace face, int points, bool bold)
 {
-    QFont font(QString::fromUtf8(kFaces[static_cast<int>(face)].name));
+    const FaceNames &names = kFaces[static_cast<int>(face)];
+    QFont font(QString::fromUtf8(names.name));
     font.setPixelSize(PointsToPixels(points));
     // Each face covers every character the program shows (the tests check it), so Qt need not
-    // look for fallback fonts, a search through all installed fonts for every script.
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // look for fallback fonts, a search through all installed fonts for every script. A face
+    // that is not installed leaves Qt to find whatever installed font has the glyphs.
+    if (Installed(names))
+        font.setStyleStrategy(QFont::NoFontMerging);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }
