@@ -12,9 +12,32 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef PERIODIC_TABLE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace shell {
 
 namespace {
+
+// The Debian stand-in for 宋体. Like SimSun it carries hand-tuned one-bit bitmaps ("strikes")
+// for the sizes from 11 to 16 pixels per em.
+constexpr char kSongTiStandIn[] = "AR PL UMing CN";
+
+#ifdef PERIODIC_TABLE_FONTCONFIG
+// A fontconfig rule for the family %1 at the sizes of its strikes.
+constexpr char kStrikeRule[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="family"><string>%1</string></test>
+    <test name="pixelsize" compare="more_eq"><double>11</double></test>
+    <test name="pixelsize" compare="less_eq"><double>16</double></test>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)";
+#endif
 
 struct FaceNames
 {
@@ -24,7 +47,7 @@ struct FaceNames
 
 // Indexed by FontFace. This is the only place that knows which installed fonts stand in.
 constexpr FaceNames kFaces[] = {
-    {"宋体", {"SimSun", "AR PL UMing CN", nullptr}},
+    {"宋体", {"SimSun", kSongTiStandIn, nullptr}},
     {"黑体", {"SimHei", "WenQuanYi Zen Hei", nullptr}},
     {"楷体_GB2312", {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN"}},
 };
@@ -93,6 +116,20 @@ void InstallFontSubstitutes()
                                .arg(QString::fromUtf8(names.name),
                                     Substitutes(names).join(QStringLiteral(", ")), standIn));
     }
+}
+
+void UseBitmapStrikes()
+{
+#ifdef PERIODIC_TABLE_FONTCONFIG
+    // Qt draws anti-aliased text from a font's outlines and takes its bitmaps only for text that
+    // is not anti-aliased. At the sizes of its strikes, counted in device pixels, 宋体's stand-in
+    // is therefore drawn without anti-aliasing: solid strokes in the text colour. Larger sizes,
+    // a scale factor of 2 among them, and every other face stay anti-aliased.
+    const QByteArray rule =
+        QString::fromUtf8(kStrikeRule).arg(QString::fromUtf8(kSongTiStandIn)).toUtf8();
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                   reinterpret_cast<const FcChar8 *>(rule.constData()), FcTrue);
+#endif
 }
 
 QFont ProgramFont(FontFace face, int points, bool bold)

@@ -17,6 +17,11 @@ enum class FontFace {
 /// or that no Chinese font is installed.
 void InstallFontSubstitutes();
 
+/// Has 宋体 drawn from the hand-tuned bitmaps of its stand-in at the sizes the font carries them,
+/// 9 pt among them: strokes of one pixel in the text colour. Call before the application object
+/// exists.
+void UseBitmapStrikes();
+
 /// A font of the given face, size in points and weight (regular or bold); without fallback fonts
 /// where the face is installed.
 QFont ProgramFont(FontFace face, int points, bool bold = false);

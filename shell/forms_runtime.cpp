@@ -48,6 +48,7 @@ void PrepareRuntime()
 {
     // The look is the program's own, whatever the desktop's theme.
     QGuiApplication::setDesktopSettingsAware(false);
+    UseBitmapStrikes();
 }
 
 void ConfigureApplication(QApplication &application)
