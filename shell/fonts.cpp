@@ -62,12 +62,18 @@ QStringList Substitutes(const FaceNames &face)
     return substitutes;
 }
 
+// Whether one of the face's fonts is installed. The families are listed once: the fonts do not
+// change while the program runs, and QFontDatabase::hasFamily would have fontconfig run through
+// all its rules for every name asked.
 bool Installed(const FaceNames &face)
 {
-    if (QFontDatabase::hasFamily(QString::fromUtf8(face.name)))
-        return true;
+    static const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString &family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
     const QStringList substitutes = Substitutes(face);
-    return std::any_of(substitutes.begin(), substitutes.end(), QFontDatabase::hasFamily);
+    return isInstalled(QString::fromUtf8(face.name)) ||
+           std::any_of(substitutes.begin(), substitutes.end(), isInstalled);
 }
 
 // The installed font from which Qt draws the Chinese text of `font`, or an empty string when
