@@ -4,11 +4,12 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the program needs to build and run.
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev
               fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei)
 # ...and what its tests need besides.
 TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick strace
-               desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base)
+               desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base
+               fonts-droid-fallback)
 
 # Installs the packages that are not installed yet, through sudo when not root.
 install_packages() {

@@ -1,12 +1,42 @@
 #include "shell/fonts.h"
 
+#include "shell/standard_error.h"
 #include "shell/twips.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+
+#ifdef PERIODIC_TABLE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace shell {
 
 namespace {
+
+// The Debian stand-in for 宋体. Like SimSun it carries hand-tuned one-bit bitmaps ("strikes")
+// for the sizes from 11 to 16 pixels per em.
+constexpr char kSongTiStandIn[] = "AR PL UMing CN";
+
+#ifdef PERIODIC_TABLE_FONTCONFIG
+// A fontconfig rule for the family %1 at the sizes of its strikes.
+constexpr char kStrikeRule[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="family"><string>%1</string></test>
+    <test name="pixelsize" compare="more_eq"><double>11</double></test>
+    <test name="pixelsize" compare="less_eq"><double>16</double></test>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)";
+#endif
 
 struct FaceNames
 {
@@ -16,32 +46,100 @@ struct FaceNames
 
 // Indexed by FontFace. This is the only place that knows which installed fonts stand in.
 constexpr FaceNames kFaces[] = {
-    {"宋体", {"SimSun", "AR PL UMing CN", nullptr}},
+    {"宋体", {"SimSun", kSongTiStandIn, nullptr}},
     {"黑体", {"SimHei", "WenQuanYi Zen Hei", nullptr}},
     {"楷体_GB2312", {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN"}},
 };
+
+QStringList Substitutes(const FaceNames &face)
+{
+    QStringList substitutes;
+    for (const char *substitute : face.substitutes) {
+        if (substitute)
+            substitutes << QString::fromUtf8(substitute);
+    }
+    return substitutes;
+}
+
+// Whether one of the face's fonts is installed. The families are listed once: the fonts do not
+// change while the program runs, and QFontDatabase::hasFamily would have fontconfig run through
+// all its rules for every name asked.
+bool Installed(const FaceNames &face)
+{
+    static const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString &family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    const QStringList substitutes = Substitutes(face);
+    return isInstalled(QString::fromUtf8(face.name)) ||
+           std::any_of(substitutes.begin(), substitutes.end(), isInstalled);
+}
+
+// The installed font from which Qt draws the Chinese text of `font`, or an empty string when
+// none has the glyphs.
+QString ChineseStandIn(const QFont &font)
+{
+    const QString sample = QStringLiteral("元素周期表");
+    QTextLayout layout(sample, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont rawFont = run.rawFont();
+        if (std::all_of(sample.begin(), sample.end(),
+                        [&rawFont](QChar c) { return rawFont.supportsCharacter(c); }))
+            return rawFont.familyName();
+    }
+    return QString();
+}
 
 } // namespace
 
 void InstallFontSubstitutes()
 {
-    for (const FaceNames &face : kFaces) {
-        QStringList substitutes;
-        for (const char *substitute : face.substitutes) {
-            if (substitute)
-                substitutes << QString::fromUtf8(substitute);
+    for (const FaceNames &face : kFaces)
+        QFont::insertSubstitutions(QString::fromUtf8(face.name), Substitutes(face));
+
+    // Said once, for the faces that are missing.
+    for (const FontFace face : {FontFace::SongTi, FontFace::HeiTi, FontFace::KaiTi}) {
+        const FaceNames &names = kFaces[static_cast<int>(face)];
+        if (Installed(names))
+            continue;
+        const QString standIn = ChineseStandIn(ProgramFont(face, 9));
+        if (standIn.isEmpty()) {
+            SayOnStandardError(QStringLiteral("没有安装中文字体，中文将显示为空白方框"));
+            return;
         }
-        QFont::insertSubstitutions(QString::fromUtf8(face.name), substitutes);
+        SayOnStandardError(QStringLiteral("没有安装%1（%2），改用 %3")
+                               .arg(QString::fromUtf8(names.name),
+                                    Substitutes(names).join(QStringLiteral("、")), standIn));
     }
+}
+
+void UseBitmapStrikes()
+{
+#ifdef PERIODIC_TABLE_FONTCONFIG
+    // Qt draws anti-aliased text from a font's outlines and takes its bitmaps only for text that
+    // is not anti-aliased. At the sizes of its strikes, counted in device pixels, 宋体's stand-in
+    // is therefore drawn without anti-aliasing: solid strokes in the text colour. Larger sizes,
+    // a scale factor of 2 among them, and every other face stay anti-aliased.
+    const QByteArray rule =
+        QString::fromUtf8(kStrikeRule).arg(QString::fromUtf8(kSongTiStandIn)).toUtf8();
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                   reinterpret_cast<const FcChar8 *>(rule.constData()), FcTrue);
+#endif
 }
 
 QFont ProgramFont(FontFace face, int points, bool bold)
 {
-    QFont font(QString::fromUtf8(kFaces[static_cast<int>(face)].name));
+    const FaceNames &names = kFaces[static_cast<int>(face)];
+    QFont font(QString::fromUtf8(names.name));
     font.setPixelSize(PointsToPixels(points));
     // Each face covers every character the program shows (the tests check it), so Qt need not
-    // look for fallback fonts, a search through all installed fonts for every script.
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // look for fallback fonts, a search through all installed fonts for every script. A face
+    // that is not installed leaves Qt to find whatever installed font has the glyphs.
+    if (Installed(names))
+        font.setStyleStrategy(QFont::NoFontMerging);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }

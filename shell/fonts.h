@@ -11,10 +11,19 @@ enum class FontFace {
     KaiTi,  ///< 楷体_GB2312
 };
 
-/// Lets the typefaces' names resolve to fonts installed here; call once, before any window.
+/// Lets the typefaces' names resolve to fonts installed here; call once, with the application
+/// object made and before any window. A face none of whose fonts is installed is drawn from
+/// whatever installed font has the glyphs, and standard error says once which font stands in,
+/// or that no Chinese font is installed.
 void InstallFontSubstitutes();
 
-/// A font of the given face, size in points and weight (regular or bold).
+/// Has 宋体 drawn from the hand-tuned bitmaps of its stand-in at the sizes the font carries them,
+/// 9 pt among them: strokes of one pixel in the text colour. Call before the application object
+/// exists.
+void UseBitmapStrikes();
+
+/// A font of the given face, size in points and weight (regular or bold); without fallback fonts
+/// where the face is installed.
 QFont ProgramFont(FontFace face, int points, bool bold = false);
 
 /// 宋体 9 pt regular: the font of every window and control that names none of its own.

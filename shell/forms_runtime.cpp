@@ -50,6 +50,7 @@ void PrepareRuntime()
 {
     // The look is the program's own, whatever the desktop's theme.
     QGuiApplication::setDesktopSettingsAware(false);
+    UseBitmapStrikes();
 }
 
 void ConfigureApplication(QApplication &application)
@@ -132,6 +133,8 @@ void ReportRuntimeError(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("运行时错误"),
                     message + QStringLiteral("\n程序将结束。"), QMessageBox::Ok);
+    // Without a translation loaded Qt would label the button in English.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

@@ -1,5 +1,7 @@
 #include "shell/start_up_guards.h"
 
+#include "shell/standard_error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,14 +18,6 @@ namespace shell {
 namespace {
 
 constexpr double kLargestScaleFactor = 8;
-
-// One line on standard error, written at once: the program's own messages are these lines.
-void SayOnStandardError(const QString &line)
-{
-    const QByteArray bytes = QByteArrayLiteral("periodic-table：") + line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
-}
 
 // What could not be reached, naming the display as the user set it for the platform Qt tries.
 QString DisplayFailureMessage()

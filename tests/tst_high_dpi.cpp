@@ -4,6 +4,7 @@
 #include "detail_window/detail_window.h"
 #include "shell/shell.h"
 #include "support/test_application.h"
+#include "support/text_pixels.h"
 #include "support/windows.h"
 #include "table_window/form1.h"
 
@@ -50,6 +51,11 @@ private slots:
         QCOMPARE(label->font().pixelSize(), 12);
         const QImage text = label->grab().toImage();
         QCOMPARE(text.devicePixelRatio(), 2.0);
+        // The font's bitmaps end at 16 pixels: at 24 the text stays anti-aliased, not jagged.
+        const test_support::TextPixels pixels =
+            test_support::MeasureTextPixels(text, shell::kFaceColour, shell::kButtonTextColour);
+        QVERIFY(pixels.count > 10000);
+        QVERIFY(pixels.inTextColour < 0.5);
     }
 
     void everyTextStillFitsItsWindow()

@@ -36,6 +36,7 @@ private slots:
         QFETCH(QString, message);
         auto *form = new table_window::Form1;
         QString shown;
+        QStringList buttons;
         int openBeforeFailure = 0;
         QTimer::singleShot(0, [&] {
             for (int z = 1; z <= 40; ++z) {
@@ -44,13 +45,17 @@ private slots:
             }
             openBeforeFailure = int(QApplication::topLevelWidgets().size());
             shell::SetFailingOperation(static_cast<shell::RuntimeOperation>(operation));
-            test_support::AcceptNextMessageBox(&shown);
+            test_support::AcceptNextMessageBox(&shown, &buttons);
             QTest::mouseClick(test_support::TileOf(form, failingElement), Qt::LeftButton);
         });
         QCOMPARE(shell::RunStartupWindow(form), shell::kRuntimeErrorExitStatus);
         QVERIFY(openBeforeFailure >= 40); // the main window and 39 or 40 detail windows
         QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(test_support::EncodableInGbk(shown));
+        // The one button speaks Chinese too, in the program's own font.
+        QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
+        QCOMPARE(test_support::CharactersMissingFrom(QApplication::font(), buttons.join(QString())),
+                 QString());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };

@@ -136,6 +136,8 @@ private slots:
         QCOMPARE(info.family(), family);
         QCOMPARE(info.pixelSize(), pixels);
         QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
+        // Installed, the face is used without a search for fallback fonts.
+        QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
         QCOMPARE(QApplication::font().pixelSize(), 12);
     }
 

@@ -97,6 +97,18 @@ check() {
 
 equals() { [ "$1" = "$2" ]; }
 
+at_least() { awk -v value="$1" -v least="$2" 'BEGIN { exit !(value >= least) }'; }
+
+# Of the pixels of image $1 that are not the face colour $2, the share that are exactly the text
+# colour $3 (colours as ImageMagick writes them, e.g. "(0,0,0)").
+share_in_text_colour() {
+    convert "$1" -format %c histogram:info:- | awk -v face="$2" -v text="$3" '
+        $2 == face { next }
+        { all += $1 }
+        $2 == text { hits += $1 }
+        END { printf "%.3f\n", all ? hits / all : 0 }'
+}
+
 program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
 # Waits up to twenty seconds for the program to end; sets EXIT_STATUS.

@@ -22,6 +22,15 @@ run "a second click opens no second Fe window" equals "$(xdotool search --onlyvi
 end_program
 
 start_program
+click_cell 4 11
+copper=$(window_named Cu)
+import -window "$copper" "$WORK/copper.png"
+share=$(share_in_text_colour "$WORK/copper.png" "(212,208,200)" "(0,0,0)")
+run "Cu's text is drawn in solid strokes of the text colour ($share of its pixels)" \
+    at_least "$share" 0.9
+end_program
+
+start_program
 press Tab Return
 run "Tab then Enter opens krypton's window" equals "$(active_title)" "Kr"
 end_program

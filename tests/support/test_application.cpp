@@ -28,6 +28,7 @@ void DeleteAllWindows()
 
 } // namespace test_support
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include <QTimer>
@@ -35,15 +36,19 @@ void DeleteAllWindows()
 
 namespace test_support {
 
-void AcceptNextMessageBox(QString *text)
+void AcceptNextMessageBox(QString *text, QStringList *buttons)
 {
-    QTimer::singleShot(20, [text] {
+    QTimer::singleShot(20, [text, buttons] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
-            AcceptNextMessageBox(text);
+            AcceptNextMessageBox(text, buttons);
             return;
         }
         *text = box->windowTitle() + QLatin1Char('\n') + box->text();
+        if (buttons) {
+            for (const QAbstractButton *button : box->buttons())
+                *buttons << button->text();
+        }
         box->accept();
     });
 }

@@ -42,7 +42,8 @@ int StartUpWarnings();
 
 namespace test_support {
 
-/// Waits in the event loop for the next modal message box, keeps its text and accepts it.
-void AcceptNextMessageBox(QString *text);
+/// Waits in the event loop for the next modal message box, keeps its title and text (and the
+/// captions of its buttons, when asked) and accepts it.
+void AcceptNextMessageBox(QString *text, QStringList *buttons = nullptr);
 
 } // namespace test_support

@@ -1,7 +1,10 @@
 #include "support/text_checks.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <iconv.h>
 
@@ -35,6 +38,20 @@ QString CharactersMissingFrom(const QFont &font, const QString &text)
             missing += QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
     }
     return missing;
+}
+
+QString FamilyDrawing(const QFont &font, char32_t character)
+{
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        // Glyph 0 is the box that stands for a missing glyph.
+        if (run.rawFont().supportsCharacter(character) && !run.glyphIndexes().contains(0))
+            return run.rawFont().familyName();
+    }
+    return QString();
 }
 
 } // namespace test_support

@@ -1,0 +1,80 @@
+// Runs the program as its entry does, in whatever fonts fontconfig offers it (the test that starts
+// it chooses them), opens every element's window, and prints on standard output what the fonts
+// actually used make of the texts, then closes every window so that the program ends:
+//   boxes <control>: <the characters drawn as empty boxes>    for each control that has any
+//   chinese from: <family>, <family>, ...                     the fonts of the Chinese characters
+#include "detail_window/detail_window.h"
+#include "shell/forms_runtime.h"
+#include "support/text_checks.h"
+#include "support/windows.h"
+#include "table_window/table_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class CoverageReport
+{
+public:
+    void add(const QString &control, const QFont &font, const QString &text)
+    {
+        QString boxes;
+        for (const char32_t character : text.toUcs4()) {
+            if (character == U'\r' || character == U'\n')
+                continue;
+            const QString family = test_support::FamilyDrawing(font, character);
+            if (family.isEmpty())
+                boxes += QString::fromUcs4(&character, 1);
+            else if (QChar::script(character) == QChar::Script_Han)
+                m_chineseFamilies.insert(family);
+        }
+        if (!boxes.isEmpty())
+            std::printf("boxes %s: %s\n", qPrintable(control), qPrintable(boxes));
+    }
+
+    void print() const
+    {
+        QStringList families = m_chineseFamilies.values();
+        families.sort();
+        std::printf("chinese from: %s\n", qPrintable(families.join(QStringLiteral(", "))));
+    }
+
+private:
+    QSet<QString> m_chineseFamilies;
+};
+
+void ReportAndClose(QWidget *form)
+{
+    CoverageReport report;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        report.add(label->objectName(), label->font(), label->text());
+    for (const QAbstractButton *button : form->findChildren<QAbstractButton *>())
+        report.add(button->objectName(), button->font(), button->text());
+    for (int z = 1; z <= 112; ++z) {
+        detail_window::ShowDetailWindow(z);
+        QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
+        const auto *label = window->findChild<QLabel *>();
+        report.add(window->objectName(), label->font(), label->text());
+        window->close();
+    }
+    report.print();
+    std::fflush(stdout);
+    form->close();
+}
+
+} // namespace
+
+int main()
+{
+    return shell::RunProgram([] {
+        QWidget *form = table_window::CreateForm1();
+        QTimer::singleShot(0, form, [form] { ReportAndClose(form); });
+        return form;
+    });
+}
