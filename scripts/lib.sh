@@ -9,7 +9,7 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev
 # ...and what its tests need besides.
 TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick strace
                desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base
-               fonts-droid-fallback)
+               fonts-droid-fallback fonts-dejavu-core)
 
 # Installs the packages that are not installed yet, through sudo when not root.
 install_packages() {
