@@ -11,20 +11,15 @@ using namespace catalogue;
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList Words(std::string_view text)
 {
-    return Utf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 int AtomicNumberOf(const QString &symbol)
 {
     for (const auto &entry : ElementCatalogue::Entries()) {
-        if (Utf8(entry.record.symbol) == symbol)
+        if (QString::fromUtf8(entry.record.symbol) == symbol)
             return entry.record.atomicNumber;
     }
     qFatal("no element %s", qPrintable(symbol));
@@ -32,7 +27,7 @@ int AtomicNumberOf(const QString &symbol)
 
 QString Value(const ElementRecord &record, Field field)
 {
-    return Utf8(record.StoredValue(field));
+    return QString::fromUtf8(record.StoredValue(field));
 }
 
 QStringList DetailLines(int z)
@@ -80,7 +75,8 @@ private slots:
     {
         const auto entries = ElementCatalogue::Entries();
         QCOMPARE(entries.size(), std::size_t{112});
-        const QStringList items = Utf8(expectations::kElementList).split(QStringLiteral(", "));
+        const QStringList items =
+            QString::fromUtf8(expectations::kElementList).split(QStringLiteral(", "));
         QCOMPARE(items.size(), 112);
         QSet<QString> symbols;
         for (int z = 1; z <= 112; ++z) {
@@ -89,8 +85,8 @@ private slots:
             QCOMPARE(&ElementCatalogue::EntryByAtomicNumber(z), &entries[z - 1]);
             QCOMPARE(record.atomicNumber, z);
             QCOMPARE(parts[0].toInt(), z);
-            QCOMPARE(Utf8(record.symbol), parts[1]);
-            QCOMPARE(Utf8(record.chineseName), parts.value(2));
+            QCOMPARE(QString::fromUtf8(record.symbol), parts[1]);
+            QCOMPARE(QString::fromUtf8(record.chineseName), parts.value(2));
             symbols.insert(parts[1]);
         }
         QCOMPARE(symbols.size(), 112);
@@ -156,11 +152,12 @@ private slots:
         for (int i = 0; i < kCategoryCount; ++i) {
             const auto &expected = expectations::kCategories[std::size_t(i)];
             const ElementCategory category = kCategoriesInLegendOrder[std::size_t(i)];
-            QCOMPARE(Utf8(CategoryIdentifier(category)), Utf8(expected.identifier));
+            QCOMPARE(QString::fromUtf8(CategoryIdentifier(category)),
+                     QString::fromUtf8(expected.identifier));
             QSet<QString> members;
             for (const auto &entry : ElementCatalogue::Entries()) {
                 if (entry.category == category)
-                    members.insert(Utf8(entry.record.symbol));
+                    members.insert(QString::fromUtf8(entry.record.symbol));
             }
             QCOMPARE(members.size(), expected.count);
             for (const QString &symbol : Words(expected.symbols))
@@ -168,8 +165,10 @@ private slots:
             total += int(members.size());
         }
         QCOMPARE(total, 112);
-        QCOMPARE(Utf8(CategoryName(ElementCategory::NobleGas)), QStringLiteral("稀有气体"));
-        QCOMPARE(Utf8(CategoryName(ElementCategory::Halogen)), QStringLiteral("卤族元素"));
+        QCOMPARE(QString::fromUtf8(CategoryName(ElementCategory::NobleGas)),
+                 QStringLiteral("稀有气体"));
+        QCOMPARE(QString::fromUtf8(CategoryName(ElementCategory::Halogen)),
+                 QStringLiteral("卤族元素"));
     }
 
     void categoriesFollowThePositionsWhereTheyShould()
@@ -204,9 +203,10 @@ private slots:
         for (const auto &entry : ElementCatalogue::Entries()) {
             const ElementRecord &record = entry.record;
             for (int field = 1; field <= kFieldCount; ++field) {
-                QVERIFY2(
-                    record.Has(Field(field)) != absent[record.atomicNumber].contains(field),
-                    qPrintable(QStringLiteral("%1 field %2").arg(Utf8(record.symbol)).arg(field)));
+                QVERIFY2(record.Has(Field(field)) != absent[record.atomicNumber].contains(field),
+                         qPrintable(QStringLiteral("%1 field %2")
+                                        .arg(QString::fromUtf8(record.symbol))
+                                        .arg(field)));
             }
         }
     }
@@ -217,7 +217,7 @@ private slots:
         for (const auto &row : expectations::kBlankValues) {
             for (int z = row.firstZ; z <= row.lastZ; ++z) {
                 for (const int field : row.fields)
-                    blanks[{z, field}] = Utf8(row.value);
+                    blanks[{z, field}] = QString::fromUtf8(row.value);
             }
         }
         for (const auto &entry : ElementCatalogue::Entries()) {
@@ -227,7 +227,7 @@ private slots:
                 if (!record.Has(field) || IsDerived(field))
                     continue;
                 const QString where =
-                    QStringLiteral("%1 field %2").arg(Utf8(record.symbol)).arg(number);
+                    QStringLiteral("%1 field %2").arg(QString::fromUtf8(record.symbol)).arg(number);
                 const QString value = Value(record, field);
                 const QPair<int, int> key(record.atomicNumber, number);
                 if (blanks.contains(key))
@@ -252,7 +252,7 @@ private slots:
             const ElementRecord &record = entry.record;
             const TablePosition &p = entry.position;
             const QString group = p.area == TablePosition::Area::MainGrid
-                                      ? Utf8(GroupName(p.column))
+                                      ? QString::fromUtf8(GroupName(p.column))
                                       : QStringLiteral("IIIB");
             QCOMPARE(Value(record, Field::Period), QString::number(p.period));
             QCOMPARE(Value(record, Field::Group), group);
@@ -306,9 +306,9 @@ private slots:
             if (!entry.record.Has(Field(field)))
                 continue;
             const QString value = Value(entry.record, Field(field));
-            QVERIFY2(
-                format.match(value).hasMatch(),
-                qPrintable(QStringLiteral("%1: \"%2\"").arg(Utf8(entry.record.symbol), value)));
+            QVERIFY2(format.match(value).hasMatch(),
+                     qPrintable(QStringLiteral("%1: \"%2\"")
+                                    .arg(QString::fromUtf8(entry.record.symbol), value)));
         }
     }
 
@@ -322,7 +322,7 @@ private slots:
             QVERIFY2(!mass.isEmpty(), record.symbol.data()); // kept also where it has no line
             if (mass.startsWith(QLatin1Char('[')))
                 mass = mass.mid(1, mass.size() - 2);
-            const int molar = Utf8(MolarMassText(record)).toInt();
+            const int molar = QString::fromUtf8(MolarMassText(record)).toInt();
             QVERIFY2(std::abs(molar - mass.toDouble()) <= 0.5, record.symbol.data());
             if (record.Has(Field::RelativeAtomicMass))
                 QVERIFY(DetailLines(record.atomicNumber)
@@ -336,15 +336,15 @@ private slots:
         static const QRegularExpression syllable(
             QStringLiteral("^[a-zü]*[āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ][a-zü]*$"));
         for (const auto &entry : ElementCatalogue::Entries()) {
-            const QString pinyin = Utf8(entry.record.pinyin);
+            const QString pinyin = QString::fromUtf8(entry.record.pinyin);
             if (entry.record.chineseName.empty())
                 QVERIFY(pinyin.isEmpty());
             else
                 QVERIFY2(syllable.match(pinyin).hasMatch(), qPrintable(pinyin));
         }
-        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(26).record.pinyin), "tiě");
-        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(13).record.pinyin), "lǚ");
-        QCOMPARE(Utf8(ElementCatalogue::EntryByAtomicNumber(104).record.pinyin), "lú");
+        QCOMPARE(QString::fromUtf8(ElementCatalogue::EntryByAtomicNumber(26).record.pinyin), "tiě");
+        QCOMPARE(QString::fromUtf8(ElementCatalogue::EntryByAtomicNumber(13).record.pinyin), "lǚ");
+        QCOMPARE(QString::fromUtf8(ElementCatalogue::EntryByAtomicNumber(104).record.pinyin), "lú");
     }
 
     void decimalMassUnlessRadioactive()
@@ -361,13 +361,13 @@ private slots:
         for (const auto &record : expectations::kFullRecords) {
             QStringList expected;
             for (const auto line : record.lines)
-                expected << Utf8(line);
+                expected << QString::fromUtf8(line);
             QCOMPARE(DetailLines(record.z), expected);
         }
         const QStringList fermium = DetailLines(100);
         QCOMPARE(fermium.size(), int(expectations::kFermiumLines.size()));
         for (int i = 0; i < fermium.size(); ++i) {
-            const QString expected = Utf8(expectations::kFermiumLines[std::size_t(i)]);
+            const QString expected = QString::fromUtf8(expectations::kFermiumLines[std::size_t(i)]);
             if (expected == QStringLiteral("发现人：*等")) {
                 QVERIFY(fermium[i].startsWith(QStringLiteral("发现人：")));
                 QVERIFY(fermium[i].endsWith(QStringLiteral("等")) && fermium[i].size() > 5);
@@ -378,7 +378,7 @@ private slots:
         const QStringList radium = DetailLines(88);
         QCOMPARE(radium.size(), 32);
         for (int i = 0; i < int(expectations::kRadiumFirstLines.size()); ++i)
-            QCOMPARE(radium[i], Utf8(expectations::kRadiumFirstLines[std::size_t(i)]));
+            QCOMPARE(radium[i], QString::fromUtf8(expectations::kRadiumFirstLines[std::size_t(i)]));
     }
 
     void telling_data()
@@ -431,7 +431,7 @@ private slots:
         const QStringList uses = Words(expectations::kUsesOverTwoLines);
         const QStringList notes = Words(expectations::kNotesOverTwoLines);
         for (const auto &entry : ElementCatalogue::Entries()) {
-            const QString symbol = Utf8(entry.record.symbol);
+            const QString symbol = QString::fromUtf8(entry.record.symbol);
             for (int number = 1; number <= kFieldCount; ++number) {
                 const QString value = Value(entry.record, Field(number));
                 const bool listed = (number == 28 && uses.contains(symbol)) ||
@@ -447,7 +447,7 @@ private slots:
         const QStringList listed = Words(expectations::kShortOxideLabel);
         for (const auto &entry : ElementCatalogue::Entries()) {
             const int z = entry.record.atomicNumber;
-            const bool isShort = listed.contains(Utf8(entry.record.symbol)) ||
+            const bool isShort = listed.contains(QString::fromUtf8(entry.record.symbol)) ||
                                  (z >= 62 && z <= 71) || (z >= 89 && z <= 103);
             QCOMPARE(entry.record.highestOxideLabel == HighestOxideLabel::Short, isShort);
         }
@@ -463,7 +463,7 @@ private slots:
                 test_support::EncodableInGbk(QString::fromStdString(TileCaption(entry.record))));
         }
         for (const auto category : kCategoriesInLegendOrder)
-            QVERIFY(test_support::EncodableInGbk(Utf8(CategoryName(category))));
+            QVERIFY(test_support::EncodableInGbk(QString::fromUtf8(CategoryName(category))));
     }
 
     void tileCaptions_data()
@@ -501,7 +501,7 @@ private slots:
                 lines += WrappedLines(line, budget.widthPixels);
             QVERIFY2(lines <= budget.lines,
                      qPrintable(QStringLiteral("%1 takes %2 lines, %3 allowed")
-                                    .arg(Utf8(entry.record.symbol))
+                                    .arg(QString::fromUtf8(entry.record.symbol))
                                     .arg(lines)
                                     .arg(budget.lines)));
         }

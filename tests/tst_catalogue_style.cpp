@@ -13,16 +13,11 @@ using test_support::ParseFormula;
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList Symbols()
 {
     QStringList symbols;
     for (const auto &entry : ElementCatalogue::Entries())
-        symbols << Utf8(entry.record.symbol);
+        symbols << QString::fromUtf8(entry.record.symbol);
     return symbols;
 }
 
@@ -58,8 +53,10 @@ QList<StoredValue> StoredValues()
             const auto field = static_cast<Field>(number);
             if (!entry.record.Has(field) || IsDerived(field))
                 continue;
-            values.append({QStringLiteral("%1 field %2").arg(Utf8(entry.record.symbol)).arg(number),
-                           field, Utf8(entry.record.StoredValue(field))});
+            values.append({QStringLiteral("%1 field %2")
+                               .arg(QString::fromUtf8(entry.record.symbol))
+                               .arg(number),
+                           field, QString::fromUtf8(entry.record.StoredValue(field))});
         }
     }
     return values;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PROGRAM="${1:?usage: $0 PATH-TO-periodic-table}"
 WORK="$(mktemp -d)"
-FAILURES=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 start_desktop() {
     local display
@@ -84,18 +84,6 @@ press() {
     sleep 0.3
 }
 
-check() {
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "PASS: $what"
-    else
-        echo "FAIL: $what"
-        FAILURES=$((FAILURES + 1))
-    fi
-}
-
-equals() { [ "$1" = "$2" ]; }
 
 at_least() { awk -v value="$1" -v least="$2" 'BEGIN { exit !(value >= least) }'; }
 
@@ -130,8 +118,3 @@ end_program() {
     wait "$PROGRAM_PID" 2>/dev/null || true
 }
 
-finish() {
-    local passed="$1"
-    echo "$passed passed, $FAILURES failed"
-    [ "$FAILURES" -eq 0 ]
-}

@@ -28,21 +28,19 @@ done
 close_window "$MAIN"
 wait_for_exit
 
-checks=0
-run() { checks=$((checks + 1)); check "$@"; }
-run "the program ended by itself" equals "$EXIT_STATUS" 0
-run "the trace was written" test -s "$trace"
+check "the program ended by itself" equals "$EXIT_STATUS" 0
+check "the trace was written" test -s "$trace"
 
 # Opening for writing or creating, and every call that makes, moves or removes a file.
 writes=$(grep -E 'open(at)?\(.*O_(WRONLY|RDWR|CREAT|TRUNC)|\b(mkdir|rename|unlink|rmdir|link|symlink|creat|truncate|chmod|chown)(at|at2)?\(' "$trace" |
     grep -vE '"/dev/(null|tty|shm/[^"]*)"|"/dev/dri/' |
     grep -v 'EEXIST (File exists)$' || true) # Qt makes sure the session's runtime folder exists
-run "no file is created, written, renamed or removed" test -z "$writes"
+check "no file is created, written, renamed or removed" test -z "$writes"
 [ -z "$writes" ] || echo "$writes" | head -20
 
 connections=$(grep -E '(connect|bind)\(' "$trace" | grep -v '/tmp/.X11-unix/X' || true)
-run "nothing is connected to but the display server" test -z "$connections"
+check "nothing is connected to but the display server" test -z "$connections"
 [ -z "$connections" ] || echo "$connections" | head -20
 
 echo "trace: $(wc -l <"$trace") calls; $(grep -c 'connect(' "$trace") connect, $(grep -cE 'open(at)?\(' "$trace") open"
-finish "$((checks - FAILURES))"
+finish

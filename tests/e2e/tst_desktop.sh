@@ -3,22 +3,20 @@
 # outside as a person would drive them.
 source "$(dirname "$0")/desktop_session.sh"
 start_desktop
-checks=0
-run() { checks=$((checks + 1)); check "$@"; }
 
 start_program
 press Return
-run "Enter right after start opens hydrogen's window" equals "$(active_title)" "H"
+check "Enter right after start opens hydrogen's window" equals "$(active_title)" "H"
 end_program
 
 start_program
 click_cell 4 8
 iron=$(window_named Fe)
-run "clicking Fe opens a window titled Fe" test -n "$iron"
-run "Fe's window is active" equals "$(active_title)" "Fe"
-run "Fe's window is on top" equals "$(topmost_window)" "$iron"
+check "clicking Fe opens a window titled Fe" test -n "$iron"
+check "Fe's window is active" equals "$(active_title)" "Fe"
+check "Fe's window is on top" equals "$(topmost_window)" "$iron"
 click_cell 4 8
-run "a second click opens no second Fe window" equals "$(xdotool search --onlyvisible --name '^Fe$' | wc -l)" 1
+check "a second click opens no second Fe window" equals "$(xdotool search --onlyvisible --name '^Fe$' | wc -l)" 1
 end_program
 
 start_program
@@ -26,29 +24,29 @@ click_cell 4 11
 copper=$(window_named Cu)
 import -window "$copper" "$WORK/copper.png"
 share=$(share_in_text_colour "$WORK/copper.png" "(212,208,200)" "(0,0,0)")
-run "Cu's text is drawn in solid strokes of the text colour ($share of its pixels)" \
+check "Cu's text is drawn in solid strokes of the text colour ($share of its pixels)" \
     at_least "$share" 0.9
 end_program
 
 start_program
 press Tab Return
-run "Tab then Enter opens krypton's window" equals "$(active_title)" "Kr"
+check "Tab then Enter opens krypton's window" equals "$(active_title)" "Kr"
 end_program
 
 start_program
 press shift+Tab Return
-run "Shift+Tab then Enter opens nothing" equals "$(active_title)" "Zelvo2.0喜迎Kestra版正式版"
+check "Shift+Tab then Enter opens nothing" equals "$(active_title)" "Zelvo2.0喜迎Kestra版正式版"
 end_program
 
 start_program
 press Right Return
-run "Right then Enter opens helium's window" equals "$(active_title)" "He"
+check "Right then Enter opens helium's window" equals "$(active_title)" "He"
 end_program
 
 start_program
 xdotool type --delay 50 fe
 press Return
-run "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
+check "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
 # Tool tips show in the active window: back to the main one, then rest the pointer on Lu, the
 # last tile of the lanthanide row.
 timeout 5 xdotool windowactivate --sync "$MAIN"
@@ -57,7 +55,7 @@ xdotool mousemove --window "$MAIN" $((96 + 48 * 14 + 24)) $((416 + 20))
 sleep 0.2
 xdotool mousemove_relative 1 1
 sleep 1.5
-run "resting the pointer on a tile shows its tool tip" equals "$(program_windows)" $((windows_before + 1))
+check "resting the pointer on a tile shows its tool tip" equals "$(program_windows)" $((windows_before + 1))
 end_program
 
 start_program
@@ -67,20 +65,20 @@ click_cell 1 18
 helium=$(window_named He)
 xdotool windowmove --sync "$helium" $(xdotool getwindowgeometry "$hydrogen" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
 sleep 0.3
-run "helium's window covers hydrogen's" equals "$(topmost_window)" "$helium"
+check "helium's window covers hydrogen's" equals "$(topmost_window)" "$helium"
 xdotool windowactivate --sync "$MAIN"
 click_cell 1 1
-run "clicking hydrogen brings its window to the front" equals "$(topmost_window)" "$hydrogen"
-run "hydrogen's window is active" equals "$(active_title)" "H"
+check "clicking hydrogen brings its window to the front" equals "$(topmost_window)" "$hydrogen"
+check "hydrogen's window is active" equals "$(active_title)" "H"
 close_window "$MAIN"
-run "closing the main window keeps the program running" program_running
-run "the detail windows stay open" test -n "$(window_named He)"
+check "closing the main window keeps the program running" program_running
+check "the detail windows stay open" test -n "$(window_named He)"
 close_window "$hydrogen"
-run "closing one of two detail windows keeps the program running" program_running
+check "closing one of two detail windows keeps the program running" program_running
 close_window "$helium"
 wait_for_exit
-run "closing the last window ends the program with status 0" equals "$EXIT_STATUS" 0
-run "nothing was printed to the error stream" test ! -s "$WORK/program.err"
+check "closing the last window ends the program with status 0" equals "$EXIT_STATUS" 0
+check "nothing was printed to the error stream" test ! -s "$WORK/program.err"
 cat "$WORK/program.err" >&2
 
-finish "$((checks - FAILURES))"
+finish

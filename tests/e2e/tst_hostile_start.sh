@@ -3,8 +3,6 @@
 # factor that is no number. Each case ends cleanly, with one line on the error stream where
 # there is something to say, and never hangs (every start has a time limit).
 source "$(dirname "$0")/desktop_session.sh"
-checks=0
-run() { checks=$((checks + 1)); check "$@"; }
 mkdir -p "$WORK/cwd"
 PROGRAM="$(realpath "$PROGRAM")"
 
@@ -26,11 +24,11 @@ for case in "-u DISPLAY|未设置 DISPLAY" "DISPLAY=:99|“:99”" "DISPLAY=garb
     display="${case#*|}"
     # shellcheck disable=SC2086 # the environment is a list of env(1) arguments
     start_without_display $environment
-    run "[$environment] ends with status 1" equals "$STATUS" 1
-    run "[$environment] leaves no core file" no_core_file
-    run "[$environment] says one line" equals "$(lines_of "$WORK/program.err")" 1
-    run "[$environment] names the display $display" grep -qF "$display" "$WORK/program.err"
-    run "[$environment] suggests no reinstalling" not grep -qi reinstall "$WORK/program.err"
+    check "[$environment] ends with status 1" equals "$STATUS" 1
+    check "[$environment] leaves no core file" no_core_file
+    check "[$environment] says one line" equals "$(lines_of "$WORK/program.err")" 1
+    check "[$environment] names the display $display" grep -qF "$display" "$WORK/program.err"
+    check "[$environment] suggests no reinstalling" not grep -qi reinstall "$WORK/program.err"
     cat "$WORK/program.err"
 done
 
@@ -53,9 +51,9 @@ close_main_and_wait() {
 
 for STREAMS in "2>&-" ">&-" "<&-" "<&- >&- 2>&-"; do
     start_with -u XDG_RUNTIME_DIR
-    run "[$STREAMS] the main window appears" test -n "$MAIN"
+    check "[$STREAMS] the main window appears" test -n "$MAIN"
     close_main_and_wait
-    run "[$STREAMS] closing it ends the program with status 0" equals "$EXIT_STATUS" 0
+    check "[$STREAMS] closing it ends the program with status 0" equals "$EXIT_STATUS" 0
 done
 STREAMS=
 
@@ -63,22 +61,22 @@ client_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 
 for factor in -1 0 nan 1e9 inf abc; do
     start_with QT_SCALE_FACTOR="$factor"
-    run "[QT_SCALE_FACTOR=$factor] the main window appears" test -n "$MAIN"
-    run "[QT_SCALE_FACTOR=$factor] at scale 1" equals "$([ -n "$MAIN" ] && client_size "$MAIN")" 895x561
-    run "[QT_SCALE_FACTOR=$factor] one line says it is ignored" \
+    check "[QT_SCALE_FACTOR=$factor] the main window appears" test -n "$MAIN"
+    check "[QT_SCALE_FACTOR=$factor] at scale 1" equals "$([ -n "$MAIN" ] && client_size "$MAIN")" 895x561
+    check "[QT_SCALE_FACTOR=$factor] one line says it is ignored" \
         equals "$(grep -c QT_SCALE_FACTOR "$WORK/program.err")/$(lines_of "$WORK/program.err")" 1/1
     close_main_and_wait
-    run "[QT_SCALE_FACTOR=$factor] ends with status 0" equals "$EXIT_STATUS" 0
+    check "[QT_SCALE_FACTOR=$factor] ends with status 0" equals "$EXIT_STATUS" 0
 done
 cat "$WORK/program.err"
 
 for case in "1.25 1119x701" "2 1790x1122"; do
     factor="${case% *}"
     start_with QT_SCALE_FACTOR="$factor"
-    run "[QT_SCALE_FACTOR=$factor] is taken: $([ -n "$MAIN" ] && client_size "$MAIN")" \
+    check "[QT_SCALE_FACTOR=$factor] is taken: $([ -n "$MAIN" ] && client_size "$MAIN")" \
         equals "$([ -n "$MAIN" ] && client_size "$MAIN")" "${case#* }"
-    run "[QT_SCALE_FACTOR=$factor] nothing on the error stream" test ! -s "$WORK/program.err"
+    check "[QT_SCALE_FACTOR=$factor] nothing on the error stream" test ! -s "$WORK/program.err"
     close_main_and_wait
 done
 
-finish "$((checks - FAILURES))"
+finish

@@ -4,7 +4,7 @@
 # licences that the tree gives to the program and to the metainfo itself.
 set -euo pipefail
 source_dir="${1:?usage: $0 SOURCE-DIR}"
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../support/checks.sh"
 cd "$source_dir"
 
 # The whole report when it fails, to name the files; its summary otherwise.

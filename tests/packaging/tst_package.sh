@@ -7,7 +7,7 @@ set -euo pipefail
 build="${1:?usage: $0 BUILD-DIR}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../support/checks.sh"
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null)
 package=$(ls "$work"/periodic-table_*.deb)

@@ -1,4 +1,5 @@
-# Shared by the packaging tests: named checks, counted, and the closing line.
+# Shared by the shell tests (end to end and packaging): named checks, counted, and the closing
+# line.
 # shellcheck shell=bash
 
 CHECKS=0
