@@ -1,12 +1,14 @@
 #include "bench/probe_result.h"
 
+#include "catalogue/element_catalogue.h"
+
 #include <sstream>
 
 namespace bench {
 
 namespace {
 
-constexpr int kElementCount = 112;
+constexpr int kElementCount = catalogue::ElementCatalogue::kSize;
 constexpr int kRounds = 2;
 constexpr const char *kMoments[] = {"started", "opened1", "closed1", "opened2", "closed2"};
 

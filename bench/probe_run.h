@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/frame_watch.h"
+#include "catalogue/element_catalogue.h"
 
 #include <QTimer>
 
@@ -40,7 +41,7 @@ public:
     /// Starts watching; the caller then shows `mainWindow` and runs the event loop.
     ProbeRun(QWidget *mainWindow, TileLookup tileOf, ProbeMode mode, QObject *parent);
 
-    static constexpr int kElementCount = 112;
+    static constexpr int kElementCount = catalogue::ElementCatalogue::kSize;
     static constexpr int kRounds = 2;
 
 private:

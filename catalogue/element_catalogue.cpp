@@ -6,10 +6,8 @@ namespace catalogue {
 
 std::string TileCaption(const ElementRecord &record)
 {
-    std::string caption;
-    if (!record.chineseName.empty())
-        caption = std::string(record.chineseName) + ' ';
-    return caption + std::string(record.symbol) + ' ' + std::to_string(record.atomicNumber);
+    return std::string(record.chineseName) + ' ' + std::string(record.symbol) + ' ' +
+           std::to_string(record.atomicNumber);
 }
 
 std::span<const CatalogueEntry> ElementCatalogue::Entries()

@@ -76,11 +76,11 @@ inline constexpr std::array<PositionRun, 14> kPositionRuns = {{
     {72, 86, TablePosition::Area::MainGrid, 6, -68},
     {87, 88, TablePosition::Area::MainGrid, 7, -86},
     {89, 103, TablePosition::Area::ActinideRow, 7, -89},
-    {104, 112, TablePosition::Area::MainGrid, 7, -100},
+    {104, 118, TablePosition::Area::MainGrid, 7, -100},
 }};
 } // namespace detail
 
-/// The table position of element Z (1 to 112), by the long form's fixed rule.
+/// The table position of element Z (1 to 118), by the long form's fixed rule.
 constexpr TablePosition PositionByAtomicNumber(int atomicNumber)
 {
     for (const auto &run : detail::kPositionRuns) {
@@ -110,18 +110,18 @@ struct CatalogueEntry
 /// "铁 Fe 26": the Chinese name, the plain symbol and the atomic number, single spaces between.
 std::string TileCaption(const ElementRecord &record);
 
-/// The fixed table of the 112 elements, in order of atomic number.
+/// The fixed table of the 118 elements, in order of atomic number.
 class ElementCatalogue
 {
 public:
     static constexpr int kFirstAtomicNumber = 1;
-    static constexpr int kLastAtomicNumber = 112;
+    static constexpr int kLastAtomicNumber = 118;
     static constexpr int kSize = kLastAtomicNumber;
 
     /// All entries, the entry of Z at index Z - 1.
     static std::span<const CatalogueEntry> Entries();
 
-    /// The entry of element Z; Z must be 1 to 112.
+    /// The entry of element Z; Z must be 1 to 118.
     static const CatalogueEntry &EntryByAtomicNumber(int atomicNumber);
 };
 

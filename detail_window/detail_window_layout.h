@@ -13,7 +13,7 @@ struct DetailWindowLayout
     int labelHeight;
 };
 
-/// The layout of element Z's window (Z 1 to 112).
+/// The layout of element Z's window (Z 1 to 118), from layouts.txt.
 const DetailWindowLayout &LayoutByAtomicNumber(int atomicNumber);
 
 /// Lines of a detail text are this far apart, whatever the font's own line spacing.

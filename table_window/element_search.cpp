@@ -59,17 +59,22 @@ const std::vector<SearchKeys> &AllKeys()
     return keys;
 }
 
-// The elements `typed` finds, in the order they are offered.
-std::vector<int> ElementsFound(const QString &typed)
+// The elements `typed` finds, in the order they are offered: the element whose symbol, number
+// or Chinese name it is, then those whose names begin with it. A symbol is matched as typed, in
+// any case: "lǚ" is a reading, never the symbol Lv.
+std::vector<int> ElementsFound(const QString &typed, const QString &lowerCase)
 {
     std::vector<int> found;
+    int exact = 0;
     for (const SearchKeys &keys : AllKeys()) {
-        if (typed == keys.symbol || typed == keys.number || typed == keys.chineseName)
-            return {keys.atomicNumber};
-        if (keys.chineseName.startsWith(typed) || keys.pinyin.startsWith(typed) ||
-            keys.englishName.startsWith(typed))
+        if (lowerCase == keys.symbol || typed == keys.number || typed == keys.chineseName)
+            exact = keys.atomicNumber;
+        else if (keys.chineseName.startsWith(typed) || keys.pinyin.startsWith(typed) ||
+                 keys.englishName.startsWith(typed))
             found.push_back(keys.atomicNumber);
     }
+    if (exact != 0)
+        found.insert(found.begin(), exact);
     return found;
 }
 
@@ -80,7 +85,7 @@ int FindElement(QStringView typed, int after)
     const QString folded = Folded(typed);
     if (folded.isEmpty())
         return 0;
-    const std::vector<int> found = ElementsFound(folded);
+    const std::vector<int> found = ElementsFound(folded, typed.toString().toLower());
     if (found.empty())
         return 0;
     const auto current = std::find(found.begin(), found.end(), after);

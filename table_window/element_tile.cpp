@@ -18,15 +18,14 @@ ElementTile::ElementTile(const catalogue::CatalogueEntry &entry, QWidget *parent
     // What a screen reader speaks: the name, symbol and number, then the category.
     const QString symbol = QString::fromUtf8(entry.record.symbol);
     const QString name = QString::fromUtf8(entry.record.chineseName);
-    setAccessibleName((name.isEmpty() ? symbol : name + QLatin1Char(' ') + symbol) +
-                      QStringLiteral("，原子序数 %1").arg(m_atomicNumber));
+    setAccessibleName(
+        QStringLiteral("%1 %2，原子序数 %3").arg(name, symbol, QString::number(m_atomicNumber)));
     QString description = QString::fromUtf8(catalogue::CategoryName(entry.category));
     if (entry.record.radioactive)
         description += QStringLiteral("，放射性元素");
     setAccessibleDescription(description);
-    // How to read the name, for readers who do not know a rare character; 110 to 112 have none.
-    if (!name.isEmpty())
-        setToolTip(name + QLatin1Char(' ') + QString::fromUtf8(entry.record.pinyin));
+    // How to read the name, for readers who do not know a rare character.
+    setToolTip(name + QLatin1Char(' ') + QString::fromUtf8(entry.record.pinyin));
 }
 
 } // namespace table_window

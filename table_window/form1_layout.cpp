@@ -28,14 +28,16 @@ constexpr std::array<SwatchSpec, catalogue::kCategoryCount> kSwatches = {{
     {ElementCategory::Actinide, "Command128", 6720, 1920, "Label14"},
 }};
 
-// The tab order in runs: a falling range of atomic numbers, a placeholder, or the legend.
+// The tab order in runs: a range of atomic numbers, walked from `from` to `to`, a placeholder,
+// or the legend. A run may start a new series of control numbers.
 struct TabRun
 {
     enum class Kind { Elements, LanthanidePlaceholder, ActinidePlaceholder, Legend } kind;
     int from = 0;
     int to = 0;
+    int firstControlNumber = 0; ///< 0: the numbers go on from the run before
 };
-constexpr std::array<TabRun, 17> kTabRuns = {{
+constexpr std::array<TabRun, 18> kTabRuns = {{
     {TabRun::Kind::Elements, 1, 1},
     {TabRun::Kind::Elements, 36, 19},
     {TabRun::Kind::Elements, 12, 11},
@@ -52,6 +54,9 @@ constexpr std::array<TabRun, 17> kTabRuns = {{
     {TabRun::Kind::Elements, 2, 2},
     {TabRun::Kind::Elements, 71, 57},
     {TabRun::Kind::Elements, 103, 89},
+    // The tiles of period 7 that came after the table's first edition, numbered after the
+    // swatches, so that every earlier control keeps its name and place.
+    {TabRun::Kind::Elements, 113, 118, 136},
     {TabRun::Kind::Legend},
 }};
 
@@ -123,9 +128,12 @@ std::vector<ButtonSlot> MakeButtonsInTabOrder()
         return name;
     };
     for (const TabRun &run : kTabRuns) {
+        if (run.firstControlNumber != 0)
+            number = run.firstControlNumber;
         switch (run.kind) {
-        case TabRun::Kind::Elements:
-            for (int z = run.from; z >= run.to; --z) {
+        case TabRun::Kind::Elements: {
+            const int step = run.from <= run.to ? 1 : -1;
+            for (int z = run.from; z != run.to + step; z += step) {
                 ButtonSlot slot{ButtonSlot::Kind::Element, z, nullptr, nullptr, nextName()};
                 for (const RenamedTile &renamed : kRenamedTiles) {
                     if (renamed.atomicNumber == z)
@@ -134,6 +142,7 @@ std::vector<ButtonSlot> MakeButtonsInTabOrder()
                 buttons.push_back(slot);
             }
             break;
+        }
         case TabRun::Kind::LanthanidePlaceholder:
         case TabRun::Kind::ActinidePlaceholder: {
             const bool lanthanides = run.kind == TabRun::Kind::LanthanidePlaceholder;

@@ -54,7 +54,7 @@ struct ButtonSlot
     QString controlName;
 };
 
-/// The 123 buttons of the main window in their tab order, with their control names.
+/// The 129 buttons of the main window in their tab order, with their control names.
 const std::vector<ButtonSlot> &ButtonsInTabOrder();
 
 /// The nine swatches in legend order.

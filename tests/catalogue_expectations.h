@@ -42,14 +42,13 @@ inline const std::vector<FieldsOfRecords> kAbsentFields = {
     {{14, 15, 16, 25, 27, 29, 30, 31, 32}, "Au"},
     {{14, 15, 16, 17, 23, 28, 29, 30, 31, 32}, "Fr"},
     {{14, 15, 16, 17, 18, 19, 23, 24, 27, 28, 29, 30, 31, 32}, "Rf Db"},
-    {{14, 15, 16, 17, 18, 19, 20, 23, 24, 27, 28, 29, 30, 31, 32}, "Hs Mt"},
-    {{3, 14, 15, 16, 17, 18, 19, 20, 23, 24, 27, 28, 29, 30, 31, 32}, "Uun"},
-    {{3, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 31, 32}, "Uuu"},
+    {{14, 15, 16, 17, 18, 19, 20, 23, 24, 27, 28, 29, 30, 31, 32}, "Hs Mt Ds Nh Fl Mc Lv Ts Og"},
+    {{14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 31, 32}, "Rg"},
     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 23, 24, 27, 28, 29, 30, 31, 32},
      "Sg Bh"},
     {{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14, 15, 16,
       17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 31, 32},
-     "Uub"},
+     "Cn"},
 };
 
 struct BlankValue
@@ -117,10 +116,11 @@ inline const std::vector<FullRecord> kFullRecords = {
      {"所属周期：7", "所属族数：VIB", "摩尔质量：263", "核外电子排布：2,8,18,32,32,12,2",
       "颜色和状态：金属", "发现人：吉奥索等", "发现时间和地点：1974     美国"}},
     {111,
-     {"原子序数：111", "元素符号：Uuu *", "元素英文名称：Unununium", "相对原子质量：[272]",
-      "核内质子数：111", "核外电子数：111", "核电荷数：111", "质子质量：1.85703E-25",
-      "质子相对质量：111.777", "所属周期：7", "所属族数：IB", "摩尔质量：272", "颜色和状态：金属",
-      "发现人：达姆施塔特重离子研究中心", "发现时间和地点：1994     德国"}},
+     {"原子序数：111", "元素符号：Rg *", "元素中文名称：钅仑", "元素英文名称：Roentgenium",
+      "相对原子质量：[272]", "核内质子数：111", "核外电子数：111", "核电荷数：111",
+      "质子质量：1.85703E-25", "质子相对质量：111.777", "所属周期：7", "所属族数：IB",
+      "摩尔质量：272", "颜色和状态：金属", "发现人：达姆施塔特重离子研究中心",
+      "发现时间和地点：1994     德国"}},
 };
 
 // Fermium in full, but for its discoverers' line, which names them and ends in "等".
@@ -197,7 +197,8 @@ inline constexpr std::string_view kElementList =
     "83 Bi 铋, 84 Po 钋, 85 At 砹, 86 Rn 氡, 87 Fr 钫, 88 Ra 镭, 89 Ac 锕, 90 Th 钍, 91 Pa 镤, "
     "92 U 铀, 93 Np 镎, 94 Pu 钚, 95 Am 镅, 96 Cm 锔, 97 Bk 锫, 98 Cf 锎, 99 Es 锿, 100 Fm 镄, "
     "101 Md 钔, 102 No 锘, 103 Lr 铹, 104 Rf 钅卢, 105 Db 钅杜, 106 Sg 钅喜, 107 Bh 钅波, "
-    "108 Hs 钅黑, 109 Mt 钅麦, 110 Uun, 111 Uuu, 112 Uub";
+    "108 Hs 钅黑, 109 Mt 钅麦, 110 Ds 钅达, 111 Rg 钅仑, 112 Cn 钅哥, 113 Nh 钅尔, 114 Fl 钅夫, "
+    "115 Mc 镆, 116 Lv 钅立, 117 Ts 石田, 118 Og 气奥";
 
 struct CategoryMembers
 {
@@ -208,13 +209,13 @@ struct CategoryMembers
 
 // In legend order.
 inline const std::vector<CategoryMembers> kCategories = {
-    {"MainGroupMetal", 10, "Al Ga Ge In Sn Sb Tl Pb Bi Po"},
+    {"MainGroupMetal", 14, "Al Ga Ge In Sn Sb Tl Pb Bi Po Nh Fl Mc Lv"},
     {"AlkaliMetal", 6, "Li Na K Rb Cs Fr"},
     {"AlkalineEarthMetal", 6, "Be Mg Ca Sr Ba Ra"},
     {"Nonmetal", 11, "H B C N O Si P S As Se Te"},
     {"TransitionMetal", 38, ""},
-    {"Halogen", 5, "F Cl Br I At"},
-    {"NobleGas", 6, "He Ne Ar Kr Xe Rn"},
+    {"Halogen", 6, "F Cl Br I At Ts"},
+    {"NobleGas", 7, "He Ne Ar Kr Xe Rn Og"},
     {"Lanthanide", 15, ""},
     {"Actinide", 15, ""},
 };

@@ -50,8 +50,12 @@ private slots:
                             << "过渡金属，放射性元素";
         QTest::newRow("Rf") << 104 << "钅卢 Rf，原子序数 104"
                             << "过渡金属，放射性元素";
-        QTest::newRow("Uun") << 110 << "Uun，原子序数 110"
-                             << "过渡金属，放射性元素";
+        QTest::newRow("Ds") << 110 << "钅达 Ds，原子序数 110"
+                            << "过渡金属，放射性元素";
+        QTest::newRow("Mc") << 115 << "镆 Mc，原子序数 115"
+                            << "主族金属，放射性元素";
+        QTest::newRow("Og") << 118 << "气奥 Og，原子序数 118"
+                            << "稀有气体，放射性元素";
     }
     void tilesSayNameSymbolAndNumber()
     {
@@ -67,7 +71,7 @@ private slots:
     void everyButtonHasAName()
     {
         const auto buttons = m_form->findChildren<QAbstractButton *>();
-        QCOMPARE(buttons.size(), 123);
+        QCOMPARE(buttons.size(), 129);
         for (QAbstractButton *button : buttons)
             QVERIFY2(!Spoken(button).trimmed().isEmpty(), qPrintable(button->objectName()));
         QCOMPARE(Spoken(m_form->findChild<QWidget *>(QStringLiteral("Command69"))),
@@ -80,7 +84,7 @@ private slots:
 
     void detailWindowsExposeTheirWholeText()
     {
-        for (const int z : {1, 9, 33, 106, 110}) {
+        for (const int z : {1, 9, 33, 106, 110, 118}) {
             detail_window::ShowDetailWindow(z);
             QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
             QVERIFY(window);

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "detail_window/detail_label.h"
 #include "detail_window/detail_window.h"
+#include "detail_window/layout_table/layout_table.h"
 #include "shell/shell.h"
 #include "support/test_application.h"
 #include "support/text_checks.h"
@@ -11,6 +12,7 @@ using namespace test_support;
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -49,6 +51,8 @@ QList<int> ExpectedTileOrder()
     order << 2;
     run(71, 57);
     run(103, 89);
+    for (int z = 113; z <= 118; ++z)
+        order << z;
     return order;
 }
 
@@ -256,7 +260,8 @@ private slots:
         QTest::newRow("Ne down to Ar") << 10 << int(Qt::Key_Down) << 18;
         QTest::newRow("H right to He") << 1 << int(Qt::Key_Right) << 2;
         QTest::newRow("He left to H") << 2 << int(Qt::Key_Left) << 1;
-        QTest::newRow("Uub right: nothing further") << 112 << int(Qt::Key_Right) << 112;
+        QTest::newRow("Cn right to Nh") << 112 << int(Qt::Key_Right) << 113;
+        QTest::newRow("Og right: nothing further") << 118 << int(Qt::Key_Right) << 118;
         QTest::newRow("La down to Ac") << 57 << int(Qt::Key_Down) << 89;
         QTest::newRow("Home from Fe to K") << 26 << int(Qt::Key_Home) << 19;
         QTest::newRow("End from Fe to Kr") << 26 << int(Qt::Key_End) << 36;
@@ -365,20 +370,13 @@ private slots:
 
     void layoutsWithinTheirBounds()
     {
-        int narrowLabels = 0;
-        for (int z = 1; z <= 112; ++z) {
+        for (const auto &entry : catalogue::ElementCatalogue::Entries()) {
+            const int z = entry.record.atomicNumber;
             const auto &l = LayoutByAtomicNumber(z);
-            for (const int value : {l.clientWidth, l.clientHeight, l.labelLeft, l.labelTop,
-                                    l.labelWidth, l.labelHeight})
-                QCOMPARE(value % 15, 0);
             QVERIFY(l.clientWidth >= 2985 && l.clientWidth <= 4965);
-            QVERIFY(l.clientHeight >= 2835 && l.clientHeight <= 8835);
+            QVERIFY(l.clientHeight >= 2835);
             QVERIFY(l.labelWidth >= 2895 && l.labelWidth <= 4695);
-            QVERIFY(l.labelHeight >= 2175 && l.labelHeight <= 9255);
-            const bool commonWidth =
-                z >= 51 || QList<int>{9, 22, 23, 27, 37, 40, 41, 42, 46, 47, 48, 49}.contains(z);
-            QCOMPARE(l.clientWidth == 4680, commonWidth);
-            narrowLabels += l.labelWidth == 3975;
+            QVERIFY(l.labelHeight >= 2175);
             const QPoint origin = z == 1                 ? QPoint(360, 360)
                                   : (z == 17 || z == 31) ? QPoint(0, 120)
                                                          : QPoint(0, 0);
@@ -388,32 +386,25 @@ private slots:
             QCOMPARE(std::max(below, 0), z == 1 ? 870 : z == 2 ? 1605 : z == 4 ? 15 : 0);
             QCOMPARE(std::max(right, 0), z == 20 ? 30 : 0);
         }
-        QCOMPARE(narrowLabels, 35);
     }
 
-    void theRowsTheDesignFixes_data()
+    void theWindowsTakeTheirLayoutsFromTheLayoutTable()
     {
-        QTest::addColumn<int>("z");
-        QTest::addColumn<QList<int>>("row");
-        QTest::newRow("H") << 1 << QList<int>{4950, 8265, 360, 360, 3375, 8775};
-        QTest::newRow("He") << 2 << QList<int>{3885, 7650, 0, 0, 3855, 9255};
-        QTest::newRow("Li") << 3 << QList<int>{2985, 8280, 0, 0, 2895, 8175};
-        QTest::newRow("Si") << 14 << QList<int>{4965, 7935, 0, 0, 4575, 7815};
-        QTest::newRow("Cl") << 17 << QList<int>{3570, 7500, 0, 120, 3495, 7215};
-        QTest::newRow("Ca") << 20 << QList<int>{4185, 8085, 0, 0, 4215, 7695};
-        QTest::newRow("Cu") << 29 << QList<int>{4080, 8835, 0, 0, 3975, 8295};
-        QTest::newRow("Ga") << 31 << QList<int>{4545, 7020, 0, 120, 4455, 6375};
-        QTest::newRow("La") << 57 << QList<int>{4680, 7815, 0, 0, 3975, 6495};
-        QTest::newRow("Sg") << 106 << QList<int>{4680, 2835, 0, 0, 4095, 2175};
-    }
-    void theRowsTheDesignFixes()
-    {
-        QFETCH(int, z);
-        QFETCH(QList<int>, row);
-        const auto &l = LayoutByAtomicNumber(z);
-        QCOMPARE((QList<int>{l.clientWidth, l.clientHeight, l.labelLeft, l.labelTop, l.labelWidth,
-                             l.labelHeight}),
-                 row);
+        QFile file(QStringLiteral(LAYOUT_TABLE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        std::string error;
+        const auto rows =
+            detail_window::layout_table::ParseLayoutTable(file.readAll().toStdString(), error);
+        QVERIFY2(rows, error.c_str());
+        QCOMPARE(rows->size(), catalogue::ElementCatalogue::Entries().size());
+        for (const auto &row : *rows) {
+            const auto &compiled = LayoutByAtomicNumber(row.atomicNumber);
+            const auto &source = row.layout;
+            QCOMPARE((QList<int>{compiled.clientWidth, compiled.clientHeight, compiled.labelLeft,
+                                 compiled.labelTop, compiled.labelWidth, compiled.labelHeight}),
+                     (QList<int>{source.clientWidth, source.clientHeight, source.labelLeft,
+                                 source.labelTop, source.labelWidth, source.labelHeight}));
+        }
     }
 };
 

@@ -1,4 +1,4 @@
-// Rules over the whole catalogue: its 112 records, their fields, values and texts.
+// Rules over the whole catalogue: its 118 records, their fields, values and texts.
 #include "catalogue/catalogue.h"
 #include "catalogue_expectations.h"
 #include "support/text_checks.h"
@@ -74,12 +74,12 @@ private slots:
     void elementsInOrderWithTheirNames()
     {
         const auto entries = ElementCatalogue::Entries();
-        QCOMPARE(entries.size(), std::size_t{112});
+        QCOMPARE(entries.size(), std::size_t{118});
         const QStringList items =
             QString::fromUtf8(expectations::kElementList).split(QStringLiteral(", "));
-        QCOMPARE(items.size(), 112);
+        QCOMPARE(items.size(), 118);
         QSet<QString> symbols;
-        for (int z = 1; z <= 112; ++z) {
+        for (int z = 1; z <= 118; ++z) {
             const QStringList parts = items[z - 1].split(QLatin1Char(' '));
             const ElementRecord &record = ElementCatalogue::EntryByAtomicNumber(z).record;
             QCOMPARE(&ElementCatalogue::EntryByAtomicNumber(z), &entries[z - 1]);
@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(record.chineseName), parts.value(2));
             symbols.insert(parts[1]);
         }
-        QCOMPARE(symbols.size(), 112);
+        QCOMPARE(symbols.size(), 118);
     }
 
     void positions_data()
@@ -111,7 +111,10 @@ private slots:
         QTest::newRow("Ac") << 89 << int(Area::ActinideRow) << 7 << 0 << 0;
         QTest::newRow("Lr") << 103 << int(Area::ActinideRow) << 7 << 0 << 14;
         QTest::newRow("Rf") << 104 << int(Area::MainGrid) << 7 << 4 << 0;
-        QTest::newRow("Uub") << 112 << int(Area::MainGrid) << 7 << 12 << 0;
+        QTest::newRow("Cn") << 112 << int(Area::MainGrid) << 7 << 12 << 0;
+        QTest::newRow("Nh") << 113 << int(Area::MainGrid) << 7 << 13 << 0;
+        QTest::newRow("Ts") << 117 << int(Area::MainGrid) << 7 << 17 << 0;
+        QTest::newRow("Og") << 118 << int(Area::MainGrid) << 7 << 18 << 0;
     }
     void positions()
     {
@@ -135,13 +138,12 @@ private slots:
                 QVERIFY2(!cells.contains({p.period, p.column}), entry.record.symbol.data());
                 cells.insert({p.period, p.column});
                 QVERIFY(!(p.period >= 6 && p.column == 3));
-                QVERIFY(!(p.period == 7 && p.column >= 13));
             } else {
                 QVERIFY(p.place >= 0 && p.place <= 14);
                 places.insert({int(p.area), p.place});
             }
         }
-        QCOMPARE(cells.size(), 82);
+        QCOMPARE(cells.size(), 88); // every cell of the 18 columns but column 3 of periods 6, 7
         QCOMPARE(places.size(), 30);
     }
 
@@ -164,7 +166,7 @@ private slots:
                 QVERIFY2(members.contains(symbol), qPrintable(symbol));
             total += int(members.size());
         }
-        QCOMPARE(total, 112);
+        QCOMPARE(total, 118);
         QCOMPARE(QString::fromUtf8(CategoryName(ElementCategory::NobleGas)),
                  QStringLiteral("稀有气体"));
         QCOMPARE(QString::fromUtf8(CategoryName(ElementCategory::Halogen)),
@@ -389,13 +391,25 @@ private slots:
         QTest::newRow("Be full oxide label") << 4 << "最高价氧化物化学式：BeO";
         QTest::newRow("Pu unmarked") << 94 << "元素符号：Pu";
         QTest::newRow("Am marked") << 95 << "元素符号：Am *";
-        QTest::newRow("Uun marked") << 110 << "元素符号：Uun *";
+        QTest::newRow("Ds marked") << 110 << "元素符号：Ds *";
+        QTest::newRow("Ds named") << 110 << "元素中文名称：钅达";
+        QTest::newRow("Og marked") << 118 << "元素符号：Og *";
+        QTest::newRow("Og named") << 118 << "元素中文名称：气奥";
         QTest::newRow("Tc molar mass") << 43 << "摩尔质量：98";
         QTest::newRow("U molar mass") << 92 << "摩尔质量：238";
         QTest::newRow("Ra molar mass") << 88 << "摩尔质量：226";
         QTest::newRow("Sg molar mass, no mass line") << 106 << "摩尔质量：263";
         QTest::newRow("Bh molar mass, no mass line") << 107 << "摩尔质量：264";
-        QTest::newRow("Uub molar mass, no mass line") << 112 << "摩尔质量：277";
+        QTest::newRow("Cn molar mass, no mass line") << 112 << "摩尔质量：277";
+        QTest::newRow("Nh mass number") << 113 << "相对原子质量：[286]";
+        QTest::newRow("Fl mass number") << 114 << "相对原子质量：[289]";
+        QTest::newRow("Mc mass number") << 115 << "相对原子质量：[290]";
+        QTest::newRow("Lv mass number") << 116 << "相对原子质量：[293]";
+        QTest::newRow("Ts mass number") << 117 << "相对原子质量：[294]";
+        QTest::newRow("Og mass number") << 118 << "相对原子质量：[294]";
+        QTest::newRow("Og molar mass") << 118 << "摩尔质量：294";
+        QTest::newRow("Nh group") << 113 << "所属族数：IIIA";
+        QTest::newRow("Og group") << 118 << "所属族数：0";
         QTest::newRow("nuclear charge") << 26 << "核电荷数：26";
         QTest::newRow("U mass") << 92 << "相对原子质量：238.0";
         QTest::newRow("Hf molar mass") << 72 << "摩尔质量：178";
@@ -476,8 +490,12 @@ private slots:
         QTest::newRow("Rf, two characters") << 104 << "钅卢 Rf 104";
         QTest::newRow("Sg, name not in its text") << 106 << "钅喜 Sg 106";
         QTest::newRow("Bh") << 107 << "钅波 Bh 107";
-        QTest::newRow("Uun, no name") << 110 << "Uun 110";
-        QTest::newRow("Uub, no name") << 112 << "Uub 112";
+        QTest::newRow("Ds") << 110 << "钅达 Ds 110";
+        QTest::newRow("Cn") << 112 << "钅哥 Cn 112";
+        QTest::newRow("Nh") << 113 << "钅尔 Nh 113";
+        QTest::newRow("Mc, one character") << 115 << "镆 Mc 115";
+        QTest::newRow("Ts, a radical other than the metal's") << 117 << "石田 Ts 117";
+        QTest::newRow("Og") << 118 << "气奥 Og 118";
     }
     void tileCaptions()
     {

@@ -93,8 +93,11 @@ private slots:
             << QByteArray(kHeader).replace("qīng", "qīnggāng") << "tone mark";
         QTest::newRow("pinyin in upper case")
             << QByteArray(kHeader).replace("qīng", "Qīng") << "tone mark";
-        QTest::newRow("pinyin for a record without a name")
-            << QByteArray(kHeader).replace("chinese-name: 氢", "chinese-name:") << "tone mark";
+        QTest::newRow("no name") << QByteArray(kHeader).replace("chinese-name: 氢", "chinese-name:")
+                                 << "one or two characters";
+        QTest::newRow("three characters")
+            << QByteArray(kHeader).replace("chinese-name: 氢", "chinese-name: 钅钅钅")
+            << "one or two characters";
         QTest::newRow("mass number beside a mass line")
             << kHeader + "mass-number: 1\n 5 相对原子质量 |1.008|\n"
             << "only for a record without field 5";

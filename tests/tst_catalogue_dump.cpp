@@ -45,7 +45,7 @@ private slots:
         QJsonParseError error;
         const QJsonArray entries = QJsonDocument::fromJson(run.out, &error).array();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(entries.size(), 112);
+        QCOMPARE(entries.size(), 118);
         const QStringList keys = {
             "category",    "chineseName", "detailText",  "pinyin",        "position",
             "radioactive", "symbol",      "tileCaption", "windowCaption", "z"};
@@ -71,7 +71,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("zero") << QStringList{"0"};
-        QTest::newRow("113") << QStringList{"113"};
+        QTest::newRow("119") << QStringList{"119"};
         QTest::newRow("negative") << QStringList{"-5"};
         QTest::newRow("not a number") << QStringList{"Fe"};
         QTest::newRow("number with junk") << QStringList{"26x"};

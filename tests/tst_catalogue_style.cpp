@@ -1,4 +1,4 @@
-// The house style of the element records (catalogue/elements/README.md), over all 112 records:
+// The house style of the element records (catalogue/elements/README.md), over all 118 records:
 // punctuation, spaces, words, one spelling per person, and equations that balance.
 #include "catalogue/catalogue.h"
 #include "support/chemical_formula.h"
@@ -90,8 +90,8 @@ private slots:
                                               << "C 6 Fe 1 K 3 N 6";
         QTest::newRow("hydrate") << "CuSO4·5H2O"
                                  << "Cu 1 H 10 O 9 S 1";
-        QTest::newRow("three-letter symbol") << "UunO2"
-                                             << "O 2 Uun 1";
+        QTest::newRow("retired three-letter symbol") << "UunO2"
+                                                     << "no element \"Uun\"";
         QTest::newRow("no such element") << "Xy2O"
                                          << "no element \"Xy\"";
         QTest::newRow("group not closed") << "Fe(OH3"

@@ -59,7 +59,8 @@ private slots:
         QTest::newRow("87: six digits") << 87 << "1.45551E-25";
         QTest::newRow("100: zeros dropped") << 100 << "1.673E-25";
         QTest::newRow("105") << 105 << "1.75665E-25";
-        QTest::newRow("112: largest") << 112 << "1.87376E-25";
+        QTest::newRow("112") << 112 << "1.87376E-25";
+        QTest::newRow("118: largest") << 118 << "1.97414E-25";
     }
     void protonMass()
     {
@@ -141,8 +142,10 @@ private slots:
                                      << "元素符号：Pu";
         QTest::newRow("95: marked") << 95 << "Am"
                                     << "元素符号：Am *";
-        QTest::newRow("110: marked") << 110 << "Uun"
-                                     << "元素符号：Uun *";
+        QTest::newRow("110: marked") << 110 << "Ds"
+                                     << "元素符号：Ds *";
+        QTest::newRow("118: marked") << 118 << "Og"
+                                     << "元素符号：Og *";
     }
     void symbolMarkFrom95()
     {

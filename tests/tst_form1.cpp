@@ -78,7 +78,7 @@ private slots:
     void everyElementHasOneTileByTheRules()
     {
         const auto tiles = m_form->findChildren<ElementTile *>();
-        QCOMPARE(tiles.size(), 112);
+        QCOMPARE(tiles.size(), 118);
         QSet<int> seen;
         for (const ElementTile *tile : tiles) {
             const auto &entry =
@@ -113,8 +113,12 @@ private slots:
                             << "氦 He 2" << QRect(848, 80, 49, 41) << false;
         QTest::newRow("Tc") << "Command47"
                             << "锝 Tc 43" << QRect(320, 240, 49, 41) << true;
-        QTest::newRow("Uub") << "Command72"
-                             << "Uub 112" << QRect(560, 320, 49, 41) << true;
+        QTest::newRow("Cn") << "Command72"
+                            << "钅哥 Cn 112" << QRect(560, 320, 49, 41) << true;
+        QTest::newRow("Nh") << "Command136"
+                            << "钅尔 Nh 113" << QRect(608, 320, 49, 41) << true;
+        QTest::newRow("Og") << "Command141"
+                            << "气奥 Og 118" << QRect(848, 320, 49, 41) << true;
         QTest::newRow("La") << "Command111"
                             << "镧 La 57" << QRect(96, 416, 49, 41) << false;
         QTest::newRow("Pm") << "Command107"
@@ -154,8 +158,11 @@ private slots:
         QTest::newRow("Lu") << 71 << "镥 lǔ";
         QTest::newRow("Rf, the character beside the radical") << 104 << "钅卢 lú";
         QTest::newRow("Mt") << 109 << "钅麦 mài";
-        QTest::newRow("110 has no name") << 110 << "";
-        QTest::newRow("112 has no name") << 112 << "";
+        QTest::newRow("Ds") << 110 << "钅达 dá";
+        QTest::newRow("Cn") << 112 << "钅哥 gē";
+        QTest::newRow("Mc, one character") << 115 << "镆 mò";
+        QTest::newRow("Ts") << 117 << "石田 tián";
+        QTest::newRow("Og") << 118 << "气奥 ào";
     }
     void tilesTellTheNameWithItsPinyin()
     {
@@ -163,8 +170,6 @@ private slots:
         QFETCH(QString, tip);
         ElementTile *tile = test_support::TileOf(m_form, z);
         QCOMPARE(tile->toolTip(), tip);
-        if (tip.isEmpty())
-            return;
         // Resting the pointer on the tile shows the tip.
         const QPoint centre = tile->rect().center();
         QHelpEvent help(QEvent::ToolTip, centre, tile->mapToGlobal(centre));
@@ -186,7 +191,7 @@ private slots:
     {
         QSet<QString> expected = {QStringLiteral("Command1"), QStringLiteral("ms"),
                                   QStringLiteral("Command17")};
-        for (int n = 14; n <= 135; ++n) {
+        for (int n = 14; n <= 141; ++n) {
             if (n != 17 && n != 127)
                 expected.insert(QStringLiteral("Command%1").arg(n));
         }
@@ -194,7 +199,7 @@ private slots:
         for (const auto *button : m_form->findChildren<QAbstractButton *>())
             names.insert(button->objectName());
         QCOMPARE(names, expected);
-        QCOMPARE(m_form->findChildren<QAbstractButton *>().size(), 123);
+        QCOMPARE(m_form->findChildren<QAbstractButton *>().size(), 129);
     }
 
     void labelsAsTheTablesGiveThem()
@@ -335,7 +340,7 @@ private slots:
         const QColor background(128, 128, 255);
         QCOMPARE(Pixel(image, 200, 100), background); // period 1, column 4
         QCOMPARE(Pixel(image, 100, 84), background);  // period 1, column 2, above "II A"
-        QCOMPARE(Pixel(image, 650, 340), background); // period 7, column 14
+        QCOMPARE(Pixel(image, 650, 390), background); // between period 7 and the lanthanides
         QCOMPARE(Pixel(image, 880, 520), background);
         // The tile's edge lies over the period heading's frame along their shared pixel.
         QCOMPARE(Pixel(image, 32, 100), QColor(Qt::white));

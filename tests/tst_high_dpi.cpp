@@ -61,7 +61,7 @@ private slots:
     void everyTextStillFitsItsWindow()
     {
         // The layouts were derived at a scale of 1; the texts must fit as well at 2.
-        for (int z = 1; z <= 112; ++z) {
+        for (int z = 1; z <= 118; ++z) {
             detail_window::ShowDetailWindow(z);
             QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
             auto *label = window->findChild<detail_window::DetailLabel *>();

@@ -210,7 +210,7 @@ private:
 private slots:
     void initTestCase()
     {
-        for (int z = 1; z <= 112; ++z)
+        for (int z = 1; z <= 118; ++z)
             m_elementByWindowName[ExpectedWindowName(z)] = z;
         // The steps run inside the event loop, as the program's do; the end of the program is
         // counted, and its request to quit is held back, so that the test goes on.

@@ -1,4 +1,4 @@
-// Opening and closing all 112 detail windows, round after round: the live widgets and the memory
+// Opening and closing all 118 detail windows, round after round: the live widgets and the memory
 // in use come back to their level after the first round. PERIODIC_TABLE_SOAK_ROUNDS sets the
 // number of rounds.
 #include "shell/shell.h"
@@ -59,9 +59,9 @@ private slots:
         QList<qsizetype> widgets;
         QList<qint64> heap;
         for (int round = 1; round <= rounds; ++round) {
-            for (int z = 1; z <= 112; ++z)
+            for (int z = 1; z <= 118; ++z)
                 QTest::mouseClick(test_support::TileOf(form, z), Qt::LeftButton);
-            QCOMPARE(test_support::OpenDetailWindows().size(), 112);
+            QCOMPARE(test_support::OpenDetailWindows().size(), 118);
             for (QWidget *window : test_support::OpenDetailWindows())
                 window->close();
             // Let the event loop run, as it does between a person's actions.

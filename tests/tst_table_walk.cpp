@@ -78,7 +78,8 @@ private slots:
         // The ends of the rows.
         row("H left stays", "H", TableMove::Left, "");
         row("He right stays", "He", TableMove::Right, "");
-        row("Uub right stays: period 7 ends in column 12", "Uub", TableMove::Right, "");
+        row("Cn right to Nh: period 7 runs on to column 18", "Cn", TableMove::Right, "Nh");
+        row("Og right stays", "Og", TableMove::Right, "");
         row("Rn right stays", "Rn", TableMove::Right, "");
         row("La left stays", "La", TableMove::Left, "");
         row("Lu right stays", "Lu", TableMove::Right, "");
@@ -96,12 +97,15 @@ private slots:
         row("La up to the actinide placeholder", "La", TableMove::Up, "Ac-Lr");
         row("La down to Ac", "La", TableMove::Down, "Ac");
         row("Ac up to La", "Ac", TableMove::Up, "La");
-        row("Uub down to Dy, the tenth of the lanthanides", "Uub", TableMove::Down, "Dy");
-        row("Lu up to At, over period 7's empty cell", "Lu", TableMove::Up, "At");
+        row("Cn down to Dy, the tenth of the lanthanides", "Cn", TableMove::Down, "Dy");
+        row("Lu up to Ts", "Lu", TableMove::Up, "Ts");
+        row("Ts up to At", "Ts", TableMove::Up, "At");
+        row("Og up to Rn", "Og", TableMove::Up, "Rn");
+        row("Og down stays: the series rows end in column 17", "Og", TableMove::Down, "");
         row("Lr down stays", "Lr", TableMove::Down, "");
         row("Ac down stays", "Ac", TableMove::Down, "");
         row("Ra down stays: the series rows start in column 3", "Ra", TableMove::Down, "");
-        row("Rn down stays: the series rows end in column 17", "Rn", TableMove::Down, "");
+        row("Rn down to Og", "Rn", TableMove::Down, "Og");
         row("H up stays", "H", TableMove::Up, "");
         // Home and End.
         row("Home from Fe to K", "Fe", TableMove::RowStart, "K");
@@ -109,7 +113,8 @@ private slots:
         row("Home from He to H", "He", TableMove::RowStart, "H");
         row("End from H to He", "H", TableMove::RowEnd, "He");
         row("Home on H stays on H", "H", TableMove::RowStart, "H");
-        row("End from Fr to Uub", "Fr", TableMove::RowEnd, "Uub");
+        row("End from Fr to Og", "Fr", TableMove::RowEnd, "Og");
+        row("Home from Og to Fr", "Og", TableMove::RowStart, "Fr");
         row("Home from Rf to Fr", "Rf", TableMove::RowStart, "Fr");
         row("End from Cs to Rn", "Cs", TableMove::RowEnd, "Rn");
         row("Home from Lu to La", "Lu", TableMove::RowStart, "La");
@@ -135,7 +140,7 @@ private slots:
             }
             onTheWalk += WalkTable(slot, TableMove::RowStart).has_value();
         }
-        QCOMPARE(onTheWalk, 112 + 2);
+        QCOMPARE(onTheWalk, 118 + 2);
         QVERIFY(!WalkTable(-1, TableMove::Right));
         QVERIFY(!WalkTable(int(buttons.size()), TableMove::Right));
     }

@@ -88,16 +88,16 @@ private slots:
                                 << "c" << 6;
         QTest::newRow("ca is Ca") << "Command1"
                                   << "ca" << 20;
-        QTest::newRow("uub is 112") << "Command1"
-                                    << "uub" << 112;
+        QTest::newRow("og is 118") << "Command1"
+                                   << "og" << 118;
         QTest::newRow("2 and 6 within the second is Fe") << "Command1"
                                                          << "26" << 26;
         QTest::newRow("tie is Fe") << "Command1"
                                    << "tie" << 26;
         QTest::newRow("gai is Ca") << "Command1"
                                    << "gai" << 20;
-        QTest::newRow("lv is Al") << "Command1"
-                                  << "lv" << 13;
+        QTest::newRow("lv is Lv, the symbol") << "Command1"
+                                              << "lv" << 116;
         QTest::newRow("iron is Fe") << "Command1"
                                     << "iron" << 26;
         QTest::newRow("i is I") << "Command1"
@@ -165,6 +165,10 @@ private slots:
 
     void typingTheSameAgainMovesOnInTurn()
     {
+        // The symbol first, then the names that begin with it: 铝 lǚ and 氯 lǜ.
+        Type(QStringLiteral("lv"));
+        QCOMPARE(FocusedElement(), 116);
+        Pause();
         Type(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 13);
         Pause();
@@ -172,30 +176,24 @@ private slots:
         QCOMPARE(FocusedElement(), 17);
         Pause();
         Type(QStringLiteral("lv"));
-        QCOMPARE(FocusedElement(), 13);
-        // An exact symbol stays where it is.
-        Pause();
-        Type(QStringLiteral("fe"));
-        Pause();
-        Type(QStringLiteral("fe"));
-        QCOMPARE(FocusedElement(), 26);
+        QCOMPARE(FocusedElement(), 116);
     }
 
     void movingAwayEndsTheTurns()
     {
         Type(QStringLiteral("lv"));
-        QCOMPARE(FocusedElement(), 13);
+        QCOMPARE(FocusedElement(), 116);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(FocusedElement(), 14);
+        QCOMPARE(FocusedElement(), 117);
         Pause();
         Type(QStringLiteral("lv"));
-        QCOMPARE(FocusedElement(), 13);
+        QCOMPARE(FocusedElement(), 116);
     }
 
     void everyButtonTakesInputFromAnInputMethod()
     {
         const auto buttons = m_form->findChildren<QAbstractButton *>();
-        QCOMPARE(buttons.size(), 123);
+        QCOMPARE(buttons.size(), 129);
         for (QAbstractButton *button : buttons) {
             // What the input method asks the focus object before it serves it.
             QInputMethodQueryEvent query(Qt::ImEnabled);

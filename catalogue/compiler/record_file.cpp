@@ -204,19 +204,20 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
         return fail("unknown header line");
     const std::string &z = header.at("atomic-number");
     if (z.empty() || z.size() > 3 || z.find_first_not_of("0123456789") != std::string::npos)
-        return fail("atomic-number is 1 to 112");
+        return fail("atomic-number is 1 to " + std::to_string(ElementCatalogue::kLastAtomicNumber));
     record.atomicNumber = std::stoi(z);
     if (record.atomicNumber < 1 || record.atomicNumber > ElementCatalogue::kLastAtomicNumber)
-        return fail("atomic-number is 1 to 112");
+        return fail("atomic-number is 1 to " + std::to_string(ElementCatalogue::kLastAtomicNumber));
     record.symbol = header.at("symbol");
     if (!IsSymbol(record.symbol))
         return fail("symbol is 1 to 3 letters, the first upper case");
     record.chineseName = header.at("chinese-name");
-    if (CodePointCount(record.chineseName) > 2)
-        return fail("chinese-name has at most two characters");
+    if (const std::size_t characters = CodePointCount(record.chineseName);
+        characters < 1 || characters > 2)
+        return fail("chinese-name has one or two characters");
     record.pinyin = header.at("pinyin");
-    if (record.chineseName.empty() ? !record.pinyin.empty() : !IsPinyinSyllable(record.pinyin))
-        return fail("pinyin is one syllable with its tone mark, empty only without chinese-name");
+    if (!IsPinyinSyllable(record.pinyin))
+        return fail("pinyin is one syllable with its tone mark");
     const auto category = CategoryFromIdentifier(header.at("category"));
     if (!category)
         return fail("unknown category \"" + header.at("category") + "\"");
@@ -251,7 +252,8 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
 bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error)
 {
     if (records.size() != static_cast<std::size_t>(ElementCatalogue::kSize)) {
-        error = "the catalogue has " + std::to_string(records.size()) + " records, not 112";
+        error = "the catalogue has " + std::to_string(records.size()) + " records, not " +
+                std::to_string(ElementCatalogue::kSize);
         return false;
     }
     std::set<std::string> symbols;

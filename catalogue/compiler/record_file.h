@@ -28,7 +28,7 @@ struct RecordFile
 /// "path:line: what is wrong".
 std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &error);
 
-/// Checks the set as a whole: 112 records, Z 1 to 112 in order, unique symbols.
+/// Checks the set as a whole: one record for each Z of the catalogue, in order, unique symbols.
 bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error);
 
 /// The C++ source that defines the catalogue's entries.

@@ -64,9 +64,10 @@ int main(int argc, char **argv)
         std::from_chars(argument.data(), argument.data() + argument.size(), z);
     if (error != std::errc{} || end != argument.data() + argument.size())
         return Usage("unknown argument");
+    static_assert(catalogue::ElementCatalogue::kLastAtomicNumber == 118);
     if (z < catalogue::ElementCatalogue::kFirstAtomicNumber ||
         z > catalogue::ElementCatalogue::kLastAtomicNumber)
-        return Usage("the atomic number must be 1 to 112");
+        return Usage("the atomic number must be 1 to 118");
     const std::string text =
         catalogue::BuildDetailText(catalogue::ElementCatalogue::EntryByAtomicNumber(z).record);
     std::fwrite(text.data(), 1, text.size(), stdout);

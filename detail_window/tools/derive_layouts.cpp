@@ -1,53 +1,49 @@
-// Derives the window layouts that the window design leaves open from each element's text as the
-// label lays it out in 宋体 9 pt, and prints the whole table for detail_window_layout.cpp.
-// Run once after the texts change (scripts/derive-layouts); the tests prove the result fits.
+// Measures each element's detail text as the label lays it out in 宋体 9 pt and rewrites the
+// heights in layouts.txt so that the whole text shows with two lines to spare (see the comment
+// at the top of that file). Run after the element records change: scripts/derive-layouts.
 #include "catalogue/catalogue.h"
 #include "detail_window/detail_label.h"
-#include "detail_window/detail_window_layout.h"
+#include "detail_window/layout_table/layout_table.h"
 #include "shell/shell.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
 
 namespace {
 
 using detail_window::DetailWindowLayout;
+using detail_window::layout_table::LayoutRow;
 
-// The rows that the window design fixes.
-const std::map<int, DetailWindowLayout> kFixedRows = {
-    {1, {4950, 8265, 360, 360, 3375, 8775}}, {2, {3885, 7650, 0, 0, 3855, 9255}},
-    {3, {2985, 8280, 0, 0, 2895, 8175}},     {14, {4965, 7935, 0, 0, 4575, 7815}},
-    {17, {3570, 7500, 0, 120, 3495, 7215}},  {20, {4185, 8085, 0, 0, 4215, 7695}},
-    {29, {4080, 8835, 0, 0, 3975, 8295}},    {31, {4545, 7020, 0, 120, 4455, 6375}},
-    {57, {4680, 7815, 0, 0, 3975, 6495}},    {106, {4680, 2835, 0, 0, 4095, 2175}},
-};
-// Below antimony these share the common width; all from antimony on do.
-const std::set<int> kCommonWidthBelowAntimony = {9, 22, 23, 27, 37, 40, 41, 42, 46, 47, 48, 49};
-constexpr int kCommonClientWidth = 4680;
-constexpr int kWideLabel = 4575;
-constexpr int kNarrowLabel = 3975;
-constexpr int kNarrowClientWidth = 4080;
-// The lanthanides after lanthanum keep its narrow label.
-const std::set<int> kNarrowLabelInCommonWidth = {58, 59, 60};
 constexpr int kPitch = detail_window::kLinePitchTwips;
-// Beryllium's label reaches one pixel below its window's client area.
-const std::map<int, int> kLabelBelowClient = {{4, 15}};
+constexpr int kSmallestLabelHeight = 2175;
+constexpr int kSmallestClientHeight = 2835;
 
-DetailWindowLayout Derive(int z, int lines)
+// The text's lines, measured at the label's width.
+int LinesOf(const catalogue::ElementRecord &record, const DetailWindowLayout &layout)
 {
-    const bool common = z >= 51 || kCommonWidthBelowAntimony.count(z);
-    DetailWindowLayout layout{};
-    layout.clientWidth = common ? kCommonClientWidth : kNarrowClientWidth;
-    layout.labelWidth = common && !kNarrowLabelInCommonWidth.count(z) ? kWideLabel : kNarrowLabel;
-    // Two lines to spare and half a line more, so that the last line never touches the edge.
-    layout.labelHeight = std::max(2175, (lines + 2) * kPitch + kPitch / 2);
-    layout.clientHeight = std::clamp(layout.labelHeight + 2 * kPitch, 2835, 8835);
-    if (kLabelBelowClient.count(z))
-        layout.labelHeight = layout.clientHeight + kLabelBelowClient.at(z);
+    const QString text = QString::fromStdString(catalogue::BuildDetailText(record));
+    return detail_window::DetailLabel::MeasureText(text, shell::DefaultFont(),
+                                                   shell::TwipsToPixels(layout.labelWidth))
+        .lines;
+}
+
+// The height the text leaves in view: the part of the label inside the client area.
+int VisibleHeight(const DetailWindowLayout &l)
+{
+    return std::min(l.labelTop + l.labelHeight, l.clientHeight) - l.labelTop;
+}
+
+// Grows or shrinks a row to its text: two lines to spare and half a line more, so that the last
+// line never touches the edge; the client area keeps its margin below the label.
+DetailWindowLayout Derived(DetailWindowLayout layout, int lines)
+{
+    const int margin = layout.clientHeight - layout.labelHeight;
+    layout.labelHeight = std::max(kSmallestLabelHeight, (lines + 2) * kPitch + kPitch / 2);
+    layout.clientHeight = std::max(kSmallestClientHeight, layout.labelHeight + margin);
     return layout;
 }
 
@@ -55,29 +51,60 @@ DetailWindowLayout Derive(int z, int lines)
 
 int main(int argc, char **argv)
 {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: derive-layouts PATH-TO/layouts.txt\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
     shell::PrepareRuntime();
     QApplication application(argc, argv);
     shell::ConfigureApplication(application);
-    int status = 0;
+
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
+        return 1;
+    }
+    const std::string text = in.readAll().toStdString();
+    std::string error;
+    auto rows = detail_window::layout_table::ParseLayoutTable(text, error);
+    if (!rows) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    std::vector<LayoutRow> derived;
     for (const auto &entry : catalogue::ElementCatalogue::Entries()) {
         const int z = entry.record.atomicNumber;
-        const QString text = QString::fromStdString(catalogue::BuildDetailText(entry.record));
-        DetailWindowLayout layout{};
-        if (kFixedRows.count(z)) {
-            layout = kFixedRows.at(z);
+        LayoutRow row;
+        if (z <= int(rows->size())) {
+            row = (*rows)[z - 1];
         } else {
-            const int width = shell::TwipsToPixels(Derive(z, 0).labelWidth);
-            const auto extent =
-                detail_window::DetailLabel::MeasureText(text, shell::DefaultFont(), width);
-            layout = Derive(z, extent.lines);
-            if (std::min(layout.labelHeight, layout.clientHeight) < (extent.lines + 2) * kPitch) {
-                std::fprintf(stderr, "element %d: %d lines do not fit\n", z, extent.lines);
-                status = 1;
-            }
+            row = derived.back(); // a new element takes the widths of the one before
+            row.atomicNumber = z;
+            row.fixed = false;
+            row.layout.clientHeight = row.layout.labelHeight + 2 * kPitch;
         }
-        std::printf("    {%d, %d, %d, %d, %d, %d}, // %d %s\n", layout.clientWidth,
-                    layout.clientHeight, layout.labelLeft, layout.labelTop, layout.labelWidth,
-                    layout.labelHeight, z, entry.record.symbol.data());
+        row.symbol = std::string(entry.record.symbol);
+        const int lines = LinesOf(entry.record, row.layout);
+        if (!row.fixed) {
+            row.layout = Derived(row.layout, lines);
+        } else if (VisibleHeight(row.layout) < (lines + 2) * kPitch) {
+            const DetailWindowLayout grown = Derived(row.layout, lines);
+            std::fprintf(stderr, "%s: the design's row grows to fit %d lines\n", row.symbol.c_str(),
+                         lines);
+            row.layout.clientHeight += grown.labelHeight - row.layout.labelHeight;
+            row.layout.labelHeight = grown.labelHeight;
+        }
+        derived.push_back(row);
     }
-    return status;
+
+    QSaveFile out(path);
+    const std::string table = detail_window::layout_table::FormatLayoutTable(
+        detail_window::layout_table::LayoutTableHeader(text), derived);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(table.data(), qint64(table.size())) != qint64(table.size()) || !out.commit()) {
+        std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }

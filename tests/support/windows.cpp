@@ -56,6 +56,8 @@ QStringList ExpectedTabNames()
     QStringList names{QStringLiteral("Command1")};
     for (int n = 14; n <= 126; ++n)
         names << (n == 17 ? QStringLiteral("ms") : QStringLiteral("Command%1").arg(n));
+    for (int n = 136; n <= 141; ++n)
+        names << QStringLiteral("Command%1").arg(n);
     names << QStringLiteral("Command17");
     for (int n = 128; n <= 135; ++n)
         names << QStringLiteral("Command%1").arg(n);

@@ -23,7 +23,7 @@ QWidget *OpenWindowNamed(const QString &name);
 /// Element Z's tile on the main window `form`.
 table_window::ElementTile *TileOf(QWidget *form, int z);
 
-/// The control names of the main window's 123 buttons in their tab order.
+/// The control names of the main window's 129 buttons in their tab order.
 QStringList ExpectedTabNames();
 
 } // namespace test_support

@@ -56,7 +56,7 @@ void ReportAndClose(QWidget *form)
         report.add(label->objectName(), label->font(), label->text());
     for (const QAbstractButton *button : form->findChildren<QAbstractButton *>())
         report.add(button->objectName(), button->font(), button->text());
-    for (int z = 1; z <= 112; ++z) {
+    for (int z = 1; z <= 118; ++z) {
         detail_window::ShowDetailWindow(z);
         QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
         const auto *label = window->findChild<QLabel *>();
