@@ -13,7 +13,7 @@ struct ProbeResult
 {
     double coldStartMilliseconds = 0; ///< process start to the main window's first frame
     double startCpuMilliseconds = 0;  ///< the processor time the process used until then
-    /// Mean over the 112 elements of click() to the window's first frame, by round (1, 2).
+    /// Mean over the 118 elements of click() to the window's first frame, by round (1, 2).
     std::map<int, double> openMilliseconds;
     /// VmHWM and VmRSS in MiB by moment: started, opened1, closed1, opened2, closed2.
     std::map<std::string, double> peakMiB;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/element_catalogue.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -19,14 +21,14 @@ class ReferenceWindow : public QWidget
 public:
     ReferenceWindow();
 
-    /// The button of element Z (1 to 112).
+    /// The button of element Z (1 to 118).
     QPushButton *tile(int atomicNumber) const { return m_tiles[atomicNumber - 1]; }
 
 private:
     void createLabels();
     void createButtons();
 
-    std::array<QPushButton *, 112> m_tiles{};
+    std::array<QPushButton *, catalogue::ElementCatalogue::kSize> m_tiles{};
 };
 
 /// A font of the program's faces and sizes as a bare Qt program would use it: with Qt's default
