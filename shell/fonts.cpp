@@ -5,7 +5,9 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
+#include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -24,13 +26,12 @@ namespace {
 constexpr char kSongTiStandIn[] = "AR PL UMing CN";
 
 #ifdef PERIODIC_TABLE_FONTCONFIG
-// A fontconfig rule for the family %1 at the sizes of its strikes.
+// A fontconfig rule for the family %1 at %2 pixels per em.
 constexpr char kStrikeRule[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <match target="font">
     <test name="family"><string>%1</string></test>
-    <test name="pixelsize" compare="more_eq"><double>11</double></test>
-    <test name="pixelsize" compare="less_eq"><double>16</double></test>
+    <test name="pixelsize" compare="eq"><double>%2</double></test>
     <edit name="antialias" mode="assign"><bool>false</bool></edit>
     <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
   </match>
@@ -119,22 +120,30 @@ void InstallFontSubstitutes()
 void UseBitmapStrikes()
 {
 #ifdef PERIODIC_TABLE_FONTCONFIG
+    // Glyphs drawn without anti-aliasing come out garbled on a screen of fewer than 24 bits per
+    // pixel (a plain QLabel's as much as ours): there the text stays anti-aliased.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() < 24)
+        return;
     // Qt draws anti-aliased text from a font's outlines and takes its bitmaps only for text that
-    // is not anti-aliased. At the sizes of its strikes, counted in device pixels, 宋体's stand-in
-    // is therefore drawn without anti-aliasing: solid strokes in the text colour. Larger sizes,
-    // a scale factor of 2 among them, and every other face stay anti-aliased.
-    const QByteArray rule =
-        QString::fromUtf8(kStrikeRule).arg(QString::fromUtf8(kSongTiStandIn)).toUtf8();
+    // is not anti-aliased. At 9 pt, 12 device pixels, 宋体's stand-in is therefore drawn without
+    // anti-aliasing: solid strokes in the text colour. Every other size, those of a zoomed table
+    // and of a scale factor of 2 among them, and every other face stay anti-aliased, drawn from
+    // hinted outlines.
+    const QByteArray rule = QString::fromUtf8(kStrikeRule)
+                                .arg(QString::fromUtf8(kSongTiStandIn))
+                                .arg(PointsToPixels(9))
+                                .toUtf8();
     FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
                                    reinterpret_cast<const FcChar8 *>(rule.constData()), FcTrue);
 #endif
 }
 
-QFont ProgramFont(FontFace face, int points, bool bold)
+QFont ProgramFont(FontFace face, int points, bool bold, double zoom)
 {
     const FaceNames &names = kFaces[static_cast<int>(face)];
     QFont font(QString::fromUtf8(names.name));
-    font.setPixelSize(PointsToPixels(points));
+    font.setPixelSize(std::max(1, ZoomedPixels(points * 20, zoom)));
     // Each face covers every character the program shows (the tests check it), so Qt need not
     // look for fallback fonts, a search through all installed fonts for every script. A face
     // that is not installed leaves Qt to find whatever installed font has the glyphs.

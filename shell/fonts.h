@@ -17,14 +17,15 @@ enum class FontFace {
 /// or that no Chinese font is installed.
 void InstallFontSubstitutes();
 
-/// Has 宋体 drawn from the hand-tuned bitmaps of its stand-in at the sizes the font carries them,
-/// 9 pt among them: strokes of one pixel in the text colour. Call before the application object
-/// exists.
+/// Has 宋体 9 pt, 12 device pixels, drawn from the hand-tuned bitmaps its stand-in carries for
+/// that size: strokes of one pixel in the text colour. Only on a screen of 24 bits per pixel or
+/// more; elsewhere the text stays anti-aliased. Call once the application object exists, before
+/// any text is laid out.
 void UseBitmapStrikes();
 
-/// A font of the given face, size in points and weight (regular or bold); without fallback fonts
-/// where the face is installed.
-QFont ProgramFont(FontFace face, int points, bool bold = false);
+/// A font of the given face, size in points and weight (regular or bold), at `zoom` (1 for the
+/// size as given; the pixel size is rounded); without fallback fonts where the face is installed.
+QFont ProgramFont(FontFace face, int points, bool bold = false, double zoom = 1);
 
 /// 宋体 9 pt regular: the font of every window and control that names none of its own.
 QFont DefaultFont();

@@ -29,9 +29,13 @@ bool Fails(RuntimeOperation operation)
 
 void DeleteAllWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        delete window;
+    // A window with a parent (a menu, a window a window owns) goes with its parent.
+    QWidgetList windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows << window;
+    }
+    qDeleteAll(windows);
 }
 
 } // namespace
@@ -50,11 +54,12 @@ void PrepareRuntime()
 {
     // The look is the program's own, whatever the desktop's theme.
     QGuiApplication::setDesktopSettingsAware(false);
-    UseBitmapStrikes();
 }
 
 void ConfigureApplication(QApplication &application)
 {
+    // The screen's depth decides it, so only now; before any font is used.
+    UseBitmapStrikes();
     InstallFontSubstitutes();
     ApplyClassicLook(application);
     QApplication::setFont(DefaultFont());

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cmath>
+
 namespace shell {
 
 /// Layouts are written in twips, 1/1440 inch: 15 twips make one device-independent pixel.
@@ -28,6 +30,28 @@ constexpr QSize TwipsSize(int width, int height)
 constexpr int PointsToPixels(int points)
 {
     return TwipsToPixels(points * 20);
+}
+
+/// A distance in twips from the layout's origin as pixels at `zoom` (1 for the layout's own
+/// size): rounded to the nearest pixel. A whole number of pixels at 1 stays that number.
+inline int ZoomedPixels(int twips, double zoom)
+{
+    return int(std::lround(twips * zoom / kTwipsPerPixel));
+}
+
+/// A rectangle in twips as pixels at `zoom`. Each of its edges is rounded on its own, so that
+/// rectangles that meet or overlap in twips meet or overlap alike at every zoom.
+inline QRect ZoomedTwipsRect(int left, int top, int width, int height, double zoom)
+{
+    const int x = ZoomedPixels(left, zoom);
+    const int y = ZoomedPixels(top, zoom);
+    return {x, y, ZoomedPixels(left + width, zoom) - x, ZoomedPixels(top + height, zoom) - y};
+}
+
+/// A size in twips, from the origin, as pixels at `zoom`.
+inline QSize ZoomedTwipsSize(int width, int height, double zoom)
+{
+    return {ZoomedPixels(width, zoom), ZoomedPixels(height, zoom)};
 }
 
 } // namespace shell

@@ -78,20 +78,30 @@ std::vector<int> ElementsFound(const QString &typed, const QString &lowerCase)
     return found;
 }
 
+std::vector<int> ElementsFound(QStringView typed)
+{
+    const QString folded = Folded(typed);
+    if (folded.isEmpty())
+        return {};
+    return ElementsFound(folded, typed.toString().toLower());
+}
+
 } // namespace
 
 int FindElement(QStringView typed, int after)
 {
-    const QString folded = Folded(typed);
-    if (folded.isEmpty())
-        return 0;
-    const std::vector<int> found = ElementsFound(folded, typed.toString().toLower());
+    const std::vector<int> found = ElementsFound(typed);
     if (found.empty())
         return 0;
     const auto current = std::find(found.begin(), found.end(), after);
     if (current == found.end() || current + 1 == found.end())
         return found.front();
     return *(current + 1);
+}
+
+int CountFound(QStringView typed)
+{
+    return int(ElementsFound(typed).size());
 }
 
 } // namespace table_window

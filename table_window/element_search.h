@@ -11,4 +11,7 @@ namespace table_window {
 /// first; given one of them as `after`, the next one, the first again after the last.
 int FindElement(QStringView typed, int after = 0);
 
+/// How many elements the text typed finds (FindElement goes round them).
+int CountFound(QStringView typed);
+
 } // namespace table_window

@@ -1,65 +1,54 @@
 #include "table_window/form1.h"
 
-#include "catalogue/element_catalogue.h"
 #include "detail_window/detail_window.h"
-#include "shell/fonts.h"
-#include "shell/forms_runtime.h"
-#include "shell/twips.h"
-#include "table_window/category_colour.h"
-#include "table_window/element_tile.h"
+#include "shell/classic_look.h"
 #include "table_window/form1_layout.h"
-#include "table_window/table_walk.h"
+#include "table_window/table_area.h"
+#include "table_window/table_canvas.h"
 #include "table_window/type_to_find.h"
+#include "table_window/user_guide.h"
+#include "table_window/zoom_steps.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace table_window {
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height)
+// Room left for a window manager's title bar and borders before the window has them.
+constexpr QSize kFrameAllowance(16, 48);
+
+// The colours of the window's own controls: the classic face, whatever the window behind.
+void UseFaceColour(QWidget *widget)
 {
-    return shell::TwipsRect(left, top, width, height);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, shell::kFaceColour);
+    palette.setColor(QPalette::Button, shell::kFaceColour);
+    widget->setPalette(palette);
 }
 
-QLabel *CreateLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
-                    bool framed, LabelStyle style)
+QAction *AddAction(QMenu *menu, const QString &name, const QString &text,
+                   const QList<QKeySequence> &shortcuts)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    if (framed) {
-        label->setFrameShape(QFrame::Box);
-        label->setLineWidth(1);
-    }
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kForm1BackColour);
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    switch (style) {
-    case LabelStyle::Plain:
-        break;
-    case LabelStyle::Title:
-        label->setFont(shell::ProgramFont(shell::FontFace::HeiTi, 12, true));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    case LabelStyle::Subtitle:
-        label->setFont(shell::ProgramFont(shell::FontFace::KaiTi, 18, true));
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        label->setWordWrap(false);
-        break;
-    case LabelStyle::Credit:
-        label->setFont(shell::ProgramFont(shell::FontFace::SongTi, 9, true));
-        break;
-    }
-    label->setPalette(palette);
-    if (style == LabelStyle::Subtitle)
-        label->resize(label->sizeHint()); // one line, sized to its text, top-left kept
-    return label;
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(shortcuts);
+    return action;
+}
+
+QMenu *AddMenu(QMenuBar *bar, const QString &name, const QString &title, const QString &spoken)
+{
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(name);
+    menu->setAccessibleName(spoken);
+    return menu;
 }
 
 } // namespace
@@ -68,81 +57,212 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
-    resize(shell::TwipsSize(kForm1ClientWidth, kForm1ClientHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kForm1BackColour);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Created bottom-most first: labels, then the buttons above them in tab order.
-    createLabels();
-    createButtons();
-    new TypeToFind(m_buttons, this);
+    m_area = new TableArea(this);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("searchStatus"));
+    m_status->setAccessibleDescription(QStringLiteral("查找状态：输入的文字和找到的元素"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setFrameShape(QFrame::Panel);
+    m_status->setFrameShadow(QFrame::Sunken);
+    m_status->setMargin(1);
+    m_status->setAutoFillBackground(true);
+    // However long the text, the status line never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_status->setFixedHeight(m_status->fontMetrics().height() + 2 * (m_status->frameWidth() + 1));
+    UseFaceColour(m_status);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(createMenuBar());
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_status);
+
+    TableCanvas *canvas = m_area->table();
+    canvas->deliverTileClicks([this](int atomicNumber) { openDetailWindow(atomicNumber); });
+    auto *typeToFind = new TypeToFind(canvas->buttons(), this);
+    connect(typeToFind, &TypeToFind::statusChanged, m_status, &QLabel::setText);
+    zoomTo(1);
 }
 
-void Form1::createLabels()
+QMenuBar *Form1::createMenuBar()
 {
-    for (const LabelSpec &spec : Labels()) {
-        CreateLabel(this, QString::fromUtf8(spec.controlName), QString::fromUtf8(spec.caption),
-                    TwipsRect(spec.left, spec.top, spec.width, spec.height), spec.framed,
-                    spec.style);
-    }
-    for (const SwatchSpec &swatch : Swatches()) {
-        CreateLabel(this, QString::fromUtf8(swatch.labelName),
-                    QString::fromUtf8(catalogue::CategoryName(swatch.category)),
-                    TwipsRect(swatch.left + kLegendLabelOffset, swatch.top, kLegendLabelWidth,
-                              kLegendLabelHeight),
-                    false, LabelStyle::Plain);
-    }
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("菜单栏"));
+    UseFaceColour(bar);
+
+    QMenu *view = AddMenu(bar, QStringLiteral("viewMenu"), QStringLiteral("查看(&V)"),
+                          QStringLiteral("查看"));
+    // The table's colourings (着色方式) come first in this menu, as a submenu above the zoom.
+    m_zoomIn =
+        AddAction(view, QStringLiteral("zoomIn"), QStringLiteral("放大"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_zoomOut = AddAction(view, QStringLiteral("zoomOut"), QStringLiteral("缩小"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    m_originalSize = AddAction(view, QStringLiteral("originalSize"), QStringLiteral("原始大小"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    view->addSeparator();
+    m_fullScreen = AddAction(view, QStringLiteral("fullScreen"), QStringLiteral("全屏"),
+                             {QKeySequence(Qt::Key_F11)});
+    m_fullScreen->setCheckable(true);
+    connect(m_zoomIn, &QAction::triggered, this, &Form1::zoomIn);
+    connect(m_zoomOut, &QAction::triggered, this, &Form1::zoomOut);
+    connect(m_originalSize, &QAction::triggered, this, &Form1::zoomToOriginalSize);
+    connect(m_fullScreen, &QAction::triggered, this, &Form1::setFullScreen);
+
+    // The tools (工具(&T)) have their menu here, between 查看 and 帮助.
+
+    QMenu *help = AddMenu(bar, QStringLiteral("helpMenu"), QStringLiteral("帮助(&H)"),
+                          QStringLiteral("帮助"));
+    QAction *guide = AddAction(help, QStringLiteral("userGuideAction"), QStringLiteral("使用说明"),
+                               {QKeySequence(Qt::Key_F1)});
+    QAction *about = AddAction(help, QStringLiteral("aboutAction"), QStringLiteral("关于"), {});
+    connect(guide, &QAction::triggered, this, &Form1::showUserGuide);
+    connect(about, &QAction::triggered, this, &Form1::showAbout);
+    return bar;
 }
 
-void Form1::createButtons()
+TableCanvas *Form1::table() const
 {
-    // Creating the buttons in tab order gives Tab and Shift+Tab their fixed order.
-    for (const ButtonSlot &slot : ButtonsInTabOrder()) {
-        GraphicalButton *button = nullptr;
-        switch (slot.kind) {
-        case ButtonSlot::Kind::Element: {
-            const auto &entry = catalogue::ElementCatalogue::EntryByAtomicNumber(slot.atomicNumber);
-            button = new ElementTile(entry, this);
-            button->setGeometry(TileRect(entry.position));
-            const int z = slot.atomicNumber;
-            shell::DeliverClicks(button, [z] { detail_window::ShowDetailWindow(z); });
-            break;
-        }
-        case ButtonSlot::Kind::Placeholder: {
-            const PlaceholderSpec &spec = *slot.placeholder;
-            button = new GraphicalButton(QString::fromUtf8(spec.caption),
-                                         CategoryColour(spec.category), this);
-            button->setGeometry(TileRect(spec.position));
-            break;
-        }
-        case ButtonSlot::Kind::Swatch: {
-            const SwatchSpec &spec = *slot.swatch;
-            button = new GraphicalButton(QString(), CategoryColour(spec.category), this);
-            button->setGeometry(TwipsRect(spec.left, spec.top, kSwatchSize, kSwatchSize));
-            button->setAccessibleName(QString::fromUtf8(catalogue::CategoryName(spec.category)));
-            break;
-        }
-        }
-        button->setObjectName(slot.controlName);
-        m_buttons << button;
-    }
+    return m_area->table();
+}
+
+double Form1::zoom() const
+{
+    return table()->zoom();
+}
+
+void Form1::zoomTo(double zoom)
+{
+    if (isFullScreen())
+        return;
+    if (isMaximized())
+        showNormal();
+    m_area->setZoom(zoom);
+    layout()->activate();
+    resize(size() - m_area->size() + m_area->sizeHint());
+    if (!isVisible())
+        return;
+    // The whole frame stays on the screen.
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+double Form1::largestZoom() const
+{
+    const QSize frame = isVisible() && frameGeometry().size() != size()
+                            ? frameGeometry().size() - size()
+                            : kFrameAllowance;
+    const QSize controls = size() - m_area->size();
+    return FitZoom(screen()->availableGeometry().size() - frame - controls);
+}
+
+void Form1::fitScreen()
+{
+    layout()->activate();
+    const double largest = largestZoom();
+    if (largest >= 1)
+        return;
+    const auto step = ZoomStepAtMost(largest);
+    zoomTo(step ? *step : largest);
+}
+
+void Form1::zoomIn()
+{
+    const auto step = ZoomStepAbove(zoom());
+    if (!step)
+        return;
+    const double zoom = std::min(*step, largestZoom());
+    if (zoom > this->zoom())
+        zoomTo(zoom);
+}
+
+void Form1::zoomOut()
+{
+    // Below 100 % only where the screen cannot hold the window at 100 %.
+    const double lowest = largestZoom() >= 1 ? 1 : kZoomSteps[0];
+    if (const auto step = ZoomStepBelow(zoom(), lowest))
+        zoomTo(std::min(*step, largestZoom()));
+}
+
+void Form1::zoomToOriginalSize()
+{
+    zoomTo(std::min(1.0, largestZoom()));
+}
+
+void Form1::setFullScreen(bool fullScreen)
+{
+    if (fullScreen)
+        showFullScreen();
+    else
+        showNormal();
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    const auto move = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-                          ? TableMoveForKey(event->key())
-                          : std::nullopt;
-    if (!move) {
-        QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        setFullScreen(false);
+        event->accept();
         return;
     }
-    const int from = m_buttons.indexOf(focusWidget());
-    if (const auto to = WalkTable(from, *move))
-        m_buttons.at(*to)->setFocus(Qt::OtherFocusReason);
-    event->accept();
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool fullScreen = isFullScreen();
+        m_fullScreen->setChecked(fullScreen);
+        for (QAction *zoom : {m_zoomIn, m_zoomOut, m_originalSize})
+            zoom->setEnabled(!fullScreen);
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form1::openDetailWindow(int atomicNumber)
+{
+    detail_window::ShowDetailWindow(atomicNumber);
+}
+
+void Form1::showUserGuide()
+{
+    if (!m_userGuide)
+        m_userGuide = new UserGuide(this);
+    m_userGuide->show();
+    m_userGuide->raise();
+    m_userGuide->activateWindow();
+}
+
+void Form1::showAbout()
+{
+    if (!m_about) {
+        m_about = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("关于元素周期表"),
+            QStringLiteral("元素周期表\n版本 %1\n\n"
+                           "化学元素周期表，列出 118 种元素的资料，供中文读者使用。\n\n"
+                           "本程序是自由软件：你可以按照 GNU 通用公共许可证第 3 版，"
+                           "或（由你选择）任何更新的版本（GPL-3.0-or-later）的条款"
+                           "重新发布和修改它。发布本程序是希望它有用，但不提供任何担保。")
+                .arg(QStringLiteral(PERIODIC_TABLE_VERSION)),
+            QMessageBox::Ok, this);
+        m_about->setObjectName(QStringLiteral("aboutBox"));
+        m_about->setAccessibleName(QStringLiteral("关于元素周期表"));
+        m_about->setTextFormat(Qt::PlainText);
+        // Without a translation loaded Qt would label the button in English.
+        m_about->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
+    m_about->open();
 }
 
 } // namespace table_window

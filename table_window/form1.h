@@ -1,14 +1,21 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
-class QAbstractButton;
+class QAction;
+class QLabel;
+class QMenuBar;
+class QMessageBox;
 
 namespace table_window {
 
-/// The main window: the periodic table with its tiles, headings, legend and title. Built once
-/// from the catalogue and the layout tables; nothing in it changes or reacts to its size.
+class TableArea;
+class TableCanvas;
+
+/// The main window: a menu bar, the periodic table (TableCanvas) scaled to fit the window, and
+/// a status line that follows a search typed on the table. 查看 zooms the table in steps,
+/// resizing the window with it within the screen, and shows it full screen; 帮助 opens the user
+/// guide and the about box, each built on first use. Nothing is stored.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -16,15 +23,47 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+    /// The table, laid out at its zoom.
+    TableCanvas *table() const;
+    /// The table's zoom: 1 at its own size. Windows opened from the table take it.
+    double zoom() const;
+
+    /// Shows the table at `zoom` and resizes the window to hold exactly that, keeping the
+    /// window inside the screen's available area. Not while full screen.
+    void zoomTo(double zoom);
+    /// Zooms out, before the window is first shown, as far as it takes for the window to fit
+    /// the screen's available area with room for a title bar: 100 % where it fits.
+    void fitScreen();
+
+    /// 放大, 缩小 and 原始大小: the next step up or down (ZoomStepAbove, ZoomStepBelow) or 100 %,
+    /// each no larger than the screen holds; below 100 % only where the screen cannot hold the
+    /// window at 100 %.
+    void zoomIn();
+    void zoomOut();
+    void zoomToOriginalSize();
+
 protected:
-    /// The arrow keys, Home and End walk the table as it looks (WalkTable).
+    /// Esc leaves full screen.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void createLabels();
-    void createButtons();
+    QMenuBar *createMenuBar();
+    void setFullScreen(bool fullScreen);
+    void openDetailWindow(int atomicNumber);
+    void showUserGuide();
+    void showAbout();
+    /// The largest zoom at which the window fits the screen's available area.
+    double largestZoom() const;
 
-    QList<QAbstractButton *> m_buttons; // in tab order
+    TableArea *m_area;
+    QLabel *m_status;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    QAction *m_originalSize = nullptr;
+    QAction *m_fullScreen = nullptr;
+    QWidget *m_userGuide = nullptr; // built on first use
+    QMessageBox *m_about = nullptr; // built on first use
 };
 
 } // namespace table_window

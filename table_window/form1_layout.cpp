@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <algorithm>
 #include <array>
 
 namespace table_window {
@@ -179,10 +180,21 @@ QPoint TileOrigin(const catalogue::TablePosition &position)
     return {};
 }
 
-QRect TileRect(const catalogue::TablePosition &position)
+QRect TileRect(const catalogue::TablePosition &position, double zoom)
 {
     const QPoint origin = TileOrigin(position);
-    return shell::TwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight);
+    return shell::ZoomedTwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight, zoom);
+}
+
+QSize TableSize(double zoom)
+{
+    return shell::ZoomedTwipsSize(kForm1ClientWidth, kForm1ClientHeight, zoom);
+}
+
+double FitZoom(const QSize &area)
+{
+    return std::min(area.width() * double(shell::kTwipsPerPixel) / kForm1ClientWidth,
+                    area.height() * double(shell::kTwipsPerPixel) / kForm1ClientHeight);
 }
 
 const std::vector<ButtonSlot> &ButtonsInTabOrder()

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -23,8 +24,14 @@ inline constexpr int kTileHeight = 615;
 
 /// The top-left corner of the tile at a table position, by the grid rule.
 QPoint TileOrigin(const catalogue::TablePosition &position);
-/// The rectangle of the tile at a table position, in pixels.
-QRect TileRect(const catalogue::TablePosition &position);
+/// The rectangle of the tile at a table position, in pixels at `zoom`.
+QRect TileRect(const catalogue::TablePosition &position, double zoom = 1);
+
+/// The table's size in pixels at `zoom`: its client area's, 895 x 561 at 1.
+QSize TableSize(double zoom);
+
+/// The greatest zoom at which the whole table fits into `area`.
+double FitZoom(const QSize &area);
 
 /// The two buttons that stand for the series inside the main grid.
 struct PlaceholderSpec

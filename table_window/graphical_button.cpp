@@ -1,24 +1,77 @@
 #include "table_window/graphical_button.h"
 
+#include "shell/fonts.h"
+#include "shell/twips.h"
+#include "table_window/caption_lines.h"
+
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
+
+#include <cmath>
 
 namespace table_window {
 
 namespace {
-// The caption keeps clear of the edge and of the focus rectangle.
-constexpr int kCaptionInset = 2;
-constexpr int kFocusInset = 3;
+
+// The tiles overlap by one pixel at 100 % (15 twips), where a neighbour may lie on top: the
+// focus frame keeps inside that.
+constexpr int kOverlapTwips = 15;
+// Each band of the focus frame is two pixels wide at 100 %.
+constexpr int kFocusBandTwips = 30;
+
+bool Fits(const QFont &font, const QRect &rect, const QString &text)
+{
+    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(rect), Qt::AlignCenter, text);
+    return bounds.width() <= rect.width() && bounds.height() <= rect.height();
+}
+
+// Fills a ring `width` pixels wide along the inside of `rect`.
+void FillRing(QPainter &painter, const QRect &rect, int width, const QColor &colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.top(), width, rect.height(), colour);
+    painter.fillRect(rect.right() - width + 1, rect.top(), width, rect.height(), colour);
+}
+
 } // namespace
 
 GraphicalButton::GraphicalButton(const QString &caption, const QColor &face, QWidget *parent)
-    : QAbstractButton(parent), m_face(face)
+    : QAbstractButton(parent), m_face(face), m_lines(CaptionLines(caption))
 {
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void GraphicalButton::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    setFont(shell::ProgramFont(shell::FontFace::SongTi, 9, font().bold(), zoom));
+}
+
+QRect GraphicalButton::captionRect() const
+{
+    const int inset = shell::ZoomedPixels(kCaptionInset * shell::kTwipsPerPixel, m_zoom);
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QFont GraphicalButton::captionFont() const
+{
+    QFont font = this->font();
+    const QString text = m_lines.join(QLatin1Char('\n'));
+    const QRect rect = captionRect();
+    const int smallest = int(std::ceil(font.pixelSize() * 0.75));
+    while (font.pixelSize() > smallest && !Fits(font, rect, text))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+int GraphicalButton::focusBandWidth() const
+{
+    return std::max(1, shell::ZoomedPixels(kFocusBandTwips, m_zoom));
 }
 
 void GraphicalButton::paintEvent(QPaintEvent *)
@@ -30,20 +83,23 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     option.palette.setColor(QPalette::Button, m_face);
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
 
-    QRect captionRect =
-        rect().adjusted(kCaptionInset, kCaptionInset, -kCaptionInset, -kCaptionInset);
-    if (isDown())
-        captionRect.translate(1, 1);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-
+    // Only the active window has a focus widget, so an inactive window shows no frame.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-        focus.backgroundColor = m_face;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        const int overlap = std::max(1, shell::ZoomedPixels(kOverlapTwips, m_zoom));
+        const int band = focusBandWidth();
+        const QRect outer = rect().adjusted(overlap, overlap, -overlap, -overlap);
+        FillRing(painter, outer, band, Qt::black);
+        FillRing(painter, outer.adjusted(band, band, -band, -band), band, Qt::white);
     }
+
+    if (m_lines.isEmpty())
+        return;
+    QRect rect = captionRect();
+    if (isDown())
+        rect.translate(1, 1);
+    painter.setFont(captionFont());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect, Qt::AlignCenter, m_lines.join(QLatin1Char('\n')));
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent *event)

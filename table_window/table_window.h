@@ -6,10 +6,13 @@
 
 namespace table_window {
 
-/// Creates the main window, with all its tiles and labels; it is shown by the caller.
+/// Creates the main window, with all its tiles and labels, at 100 % or, on a screen too small
+/// for that, zoomed out to fit; it is shown by the caller.
 inline QWidget *CreateForm1()
 {
-    return new Form1;
+    auto *form = new Form1;
+    form->fitScreen();
+    return form;
 }
 
 } // namespace table_window

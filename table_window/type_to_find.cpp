@@ -2,6 +2,7 @@
 
 #include "table_window/element_search.h"
 #include "table_window/element_tile.h"
+#include "table_window/search_status.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -24,6 +25,9 @@ bool TypesText(const QKeyEvent &event)
 
 TypeToFind::TypeToFind(const QList<QAbstractButton *> &buttons, QObject *parent) : QObject(parent)
 {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMilliseconds);
+    connect(&m_pause, &QTimer::timeout, this, &TypeToFind::startAfresh);
     for (QAbstractButton *button : buttons) {
         // Chinese names come through an input method, which serves only widgets that ask.
         button->setAttribute(Qt::WA_InputMethodEnabled);
@@ -39,8 +43,10 @@ bool TypeToFind::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {
+            // Esc ends a search; without one it goes on to the window (leaving full screen).
+            const bool searching = !m_typed.isEmpty();
             startAfresh();
-            return false;
+            return searching;
         }
         if (!TypesText(*key))
             return false;
@@ -64,20 +70,25 @@ void TypeToFind::type(const QString &text)
     if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() >= kPauseMilliseconds)
         startAfresh();
     m_sinceLastKey.start();
+    m_pause.start();
     m_typed += text;
     // Typing the earlier text again moves on only while its element still has the focus.
     const int after = m_typed == m_earlierTyped ? m_cycleFrom : 0;
-    if (const int z = FindElement(m_typed, after)) {
+    const int z = FindElement(m_typed, after);
+    if (z != 0) {
         m_found = z;
         m_tiles.value(z)->setFocus(Qt::OtherFocusReason);
     }
+    emit statusChanged(SearchStatusText(m_typed, z, CountFound(m_typed) > 1));
 }
 
 void TypeToFind::startAfresh()
 {
+    m_pause.stop();
     if (!m_typed.isEmpty()) {
         m_earlierTyped = m_typed;
         m_earlierFound = m_found;
+        emit statusChanged(QString());
     }
     m_typed.clear();
     m_found = 0;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QAbstractButton;
 
@@ -13,7 +14,8 @@ namespace table_window {
 /// focus moves to the tile of the element that the text typed so far finds (FindElement);
 /// typing that finds nothing leaves the focus where it is. Text comes from key presses and from
 /// what an input method commits. The text starts afresh after a second without typing, or after
-/// Esc; typing the same text again then moves on to the next element it finds.
+/// Esc; typing the same text again then moves on to the next element it finds. Each change says
+/// what the search is at (SearchStatusText; empty when it has ended).
 class TypeToFind : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     /// How long a pause ends the text typed so far.
     static constexpr int kPauseMilliseconds = 1000;
 
+signals:
+    void statusChanged(const QString &status);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -35,6 +40,7 @@ private:
 
     QHash<int, QAbstractButton *> m_tiles; // by atomic number
     QElapsedTimer m_sinceLastKey;
+    QTimer m_pause; // ends the search, and clears what it said
     QString m_typed;
     int m_found = 0;        // what the text typed so far has found
     QString m_earlierTyped; // the text before the last fresh start, and what it found

@@ -7,6 +7,7 @@
 #include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
+#include "table_window/table_canvas.h"
 
 #include <QAccessible>
 
@@ -70,7 +71,7 @@ private slots:
 
     void everyButtonHasAName()
     {
-        const auto buttons = m_form->findChildren<QAbstractButton *>();
+        const auto buttons = m_form->table()->findChildren<QAbstractButton *>();
         QCOMPARE(buttons.size(), 129);
         for (QAbstractButton *button : buttons)
             QVERIFY2(!Spoken(button).trimmed().isEmpty(), qPrintable(button->objectName()));

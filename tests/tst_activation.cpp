@@ -78,7 +78,11 @@ private slots:
     {
         // init() has just built and shown the main window.
         QVERIFY(QCoreApplication::instance()->findChildren<DetailWindow *>().isEmpty());
-        QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+        // The main window's menus are windows of their own, and go with it.
+        int windows = 0;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            windows += window->parentWidget() == nullptr;
+        QCOMPARE(windows, 1);
     }
 
     void init()

@@ -1,12 +1,14 @@
 // The main window: its tiles, headings, legend and title, as built and as drawn.
 #include "catalogue/catalogue.h"
 #include "shell/shell.h"
+#include "support/table_image.h"
 #include "support/test_application.h"
 #include "support/text_checks.h"
 #include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"
+#include "table_window/table_canvas.h"
 
 #include <QFontInfo>
 #include <QHelpEvent>
@@ -67,7 +69,8 @@ private slots:
     void window()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Zelvo2.0喜迎Kestra版正式版"));
-        QCOMPARE(m_form->size(), QSize(895, 561));
+        QCOMPARE(m_form->table()->size(), QSize(895, 561));
+        QCOMPARE(m_form->width(), 895);
         QCOMPARE(m_form->palette().color(QPalette::Window), QColor(128, 128, 255));
         QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(m_form->font().pixelSize(), 12);
@@ -196,10 +199,10 @@ private slots:
                 expected.insert(QStringLiteral("Command%1").arg(n));
         }
         QSet<QString> names;
-        for (const auto *button : m_form->findChildren<QAbstractButton *>())
+        for (const auto *button : m_form->table()->findChildren<QAbstractButton *>())
             names.insert(button->objectName());
         QCOMPARE(names, expected);
-        QCOMPARE(m_form->findChildren<QAbstractButton *>().size(), 129);
+        QCOMPARE(m_form->table()->findChildren<QAbstractButton *>().size(), 129);
     }
 
     void labelsAsTheTablesGiveThem()
@@ -291,11 +294,11 @@ private slots:
                  Child<QLabel>(QStringLiteral("Label19"))->text());
         // Stacking: the title beneath the subtitle and the credits, every label beneath the
         // buttons.
-        const QObjectList children = m_form->children();
+        const QObjectList children = m_form->table()->children();
         for (const char *name : {"Label4", "Label17", "Label18"})
             QVERIFY(children.indexOf(title) < children.indexOf(Child(QString::fromLatin1(name))));
-        const auto buttons = m_form->findChildren<QAbstractButton *>();
-        for (const QLabel *label : m_form->findChildren<QLabel *>()) {
+        const auto buttons = m_form->table()->findChildren<QAbstractButton *>();
+        for (const QLabel *label : m_form->table()->findChildren<QLabel *>()) {
             for (const QAbstractButton *button : buttons)
                 QVERIFY(children.indexOf(label) < children.indexOf(button));
         }
@@ -330,7 +333,7 @@ private slots:
 
     void rendering()
     {
-        const QImage image = m_form->grab().toImage();
+        const QImage image = m_form->table()->grab().toImage();
         QCOMPARE(image.size(), QSize(895, 561));
         for (const ElementTile *tile : m_form->findChildren<ElementTile *>()) {
             const QPoint corner = tile->geometry().topLeft() + QPoint(5, 5);
@@ -362,15 +365,45 @@ private slots:
         QVERIFY(dark);
     }
 
-    void columnEighteenIsCutOffUntilTheWindowWidens()
+    void theTableAtItsOwnSizeLooksAsItAlwaysDid()
     {
+        // Made before the table could zoom (tests/tools/table_image.cpp).
+        const QImage before =
+            QImage(QStringLiteral(FIXTURES "/table-100.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage now = test_support::InactiveTableImage();
+        QCOMPARE(now.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x)
+                differing += now.pixel(x, y) != before.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
+    }
+
+    void columnEighteenIsCutOffByTheTablesEdge()
+    {
+        // As the window always was: the table ends two pixels into the tiles of column 18.
         auto *helium = Child(QStringLiteral("Command96"));
         QCOMPARE(helium->geometry().right(), 896);
-        m_form->resize(1000, 600);
-        QCOMPARE(helium->geometry(), QRect(848, 80, 49, 41));
+        QCOMPARE(m_form->table()->width(), 895);
+        const QImage image = m_form->table()->grab().toImage();
+        QCOMPARE(Pixel(image, 894, 100), helium->grab().toImage().pixelColor(46, 20));
+    }
+
+    void aWiderWindowShowsTheTableLargerAndCentred()
+    {
+        const QSize controls = m_form->size() - QSize(895, 561);
+        m_form->resize(QSize(1200, 600) + controls);
+        QTRY_COMPARE(m_form->table()->height(), 600); // the height limits it
+        auto *table = m_form->table();
+        QCOMPARE(table->width(), qRound(895 * 600 / 561.0));
+        QCOMPARE(table->y(), 0);
+        QVERIFY(qAbs(table->x() - (1200 - table->geometry().right() - 1)) <= 1);
+        auto *helium = Child(QStringLiteral("Command96"));
+        QVERIFY(helium->geometry().right() >= table->width()); // still cut off
         const QImage image = m_form->grab().toImage();
-        QVERIFY(Pixel(image, 896, 100).lightness() < 100); // the tile's dark lower-right edge
-        QCOMPARE(Pixel(image, 950, 100), QColor(128, 128, 255));
+        const QPoint left = table->mapTo(m_form, QPoint(-1, 100));
+        QCOMPARE(Pixel(image, left.x(), left.y()), QColor(128, 128, 255));
     }
 
     void everyTextIsGbk()

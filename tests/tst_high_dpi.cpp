@@ -7,6 +7,7 @@
 #include "support/text_pixels.h"
 #include "support/windows.h"
 #include "table_window/form1.h"
+#include "table_window/table_canvas.h"
 
 #include <QWindow>
 
@@ -25,8 +26,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowHandle()->devicePixelRatio(), 2.0);
-        QCOMPARE(form.size(), QSize(895, 561)); // laid out as at 1
-        const QImage image = form.grab().toImage();
+        QCOMPARE(form.table()->size(), QSize(895, 561)); // laid out as at 1
+        const QImage image = form.table()->grab().toImage();
         QCOMPARE(image.size(), QSize(1790, 1122));
         // Iron's tile, its left edge at 32 + 7 * 48 pixels, every device pixel of its face.
         const QColor purple(192, 0, 192);

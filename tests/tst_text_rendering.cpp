@@ -8,6 +8,7 @@
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"
+#include "table_window/table_canvas.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -83,7 +84,7 @@ private slots:
     void onlySongTiAtNinePointIsDrawnWithoutAntiAliasing()
     {
         table_window::Form1 form;
-        for (QLabel *label : form.findChildren<QLabel *>()) {
+        for (QLabel *label : form.table()->findChildren<QLabel *>()) {
             const QColor textColour = label->palette().color(QPalette::WindowText);
             const TextPixels text = MeasureTextPixels(
                 Inside(label, 1), label->palette().color(QPalette::Window), textColour);

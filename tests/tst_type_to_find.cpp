@@ -4,6 +4,7 @@
 #include "support/windows.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
+#include "table_window/table_canvas.h"
 #include "table_window/type_to_find.h"
 
 #include <QInputMethodEvent>
@@ -192,7 +193,7 @@ private slots:
 
     void everyButtonTakesInputFromAnInputMethod()
     {
-        const auto buttons = m_form->findChildren<QAbstractButton *>();
+        const auto buttons = m_form->table()->findChildren<QAbstractButton *>();
         QCOMPARE(buttons.size(), 129);
         for (QAbstractButton *button : buttons) {
             // What the input method asks the focus object before it serves it.

@@ -1,6 +1,7 @@
 #include "support/table_image.h"
 
 #include "table_window/form1.h"
+#include "table_window/table_canvas.h"
 
 #include <QTest>
 
@@ -18,7 +19,9 @@ QImage InactiveTableImage()
     other.activateWindow();
     if (!QTest::qWaitForWindowActive(&other))
         return {};
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // What the window shows below its menu bar, where the table is.
+    const QRect table(form.table()->mapTo(&form, QPoint(0, 0)), form.table()->size());
+    return form.grab(table).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace test_support

@@ -1,0 +1,102 @@
+#include "support/table_fit.h"
+
+#include "shell/fonts.h"
+#include "table_window/graphical_button.h"
+#include "table_window/table_canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace test_support {
+
+namespace {
+
+// The bounding box of the ink of `button`'s caption drawn in its caption font, unclipped, in the
+// button's coordinates.
+QRect CaptionInk(const table_window::GraphicalButton *button)
+{
+    const int margin = button->height();
+    QImage image(button->size() + 2 * QSize(margin, margin), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(button->captionFont());
+        painter.setPen(Qt::black);
+        painter.drawText(button->captionRect().translated(margin, margin),
+                         Qt::AlignCenter | Qt::TextDontClip,
+                         button->captionLines().join(QLatin1Char('\n')));
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(x - margin, y - margin, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QString Zoom(const table_window::TableCanvas *table)
+{
+    return QStringLiteral("%1 %").arg(table->zoom() * 100, 0, 'f', 0);
+}
+
+} // namespace
+
+QMap<QString, int> LabelLineCounts(const table_window::TableCanvas *table)
+{
+    QMap<QString, int> counts;
+    for (const QLabel *label : table->findChildren<QLabel *>()) {
+        const QFontMetricsF metrics(label->font());
+        const QRectF bounds =
+            metrics.boundingRect(QRectF(label->contentsRect()),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        counts.insert(label->objectName(), int(std::lround(bounds.height() / metrics.height())));
+    }
+    return counts;
+}
+
+QStringList TextsThatDoNotFit(const table_window::TableCanvas *table,
+                              const QMap<QString, int> &linesAtOwnSize)
+{
+    QStringList faults;
+    const int smallest = int(std::ceil(
+        0.75 * shell::ProgramFont(shell::FontFace::SongTi, 9, false, table->zoom()).pixelSize()));
+    for (const auto *button : table->findChildren<table_window::GraphicalButton *>()) {
+        if (button->text().isEmpty())
+            continue;
+        const QFont font = button->captionFont();
+        const QRect ink = CaptionInk(button);
+        const QRect rect = button->captionRect();
+        if (!rect.contains(ink) || font.pixelSize() < smallest) {
+            faults << QStringLiteral("%1 “%2” at %3: ink %4 in %5 at %6 px")
+                          .arg(button->objectName(), button->captionLines().join(u'/'), Zoom(table),
+                               QDebug::toString(ink), QDebug::toString(rect))
+                          .arg(font.pixelSize());
+        }
+    }
+    const QMap<QString, int> lines = LabelLineCounts(table);
+    for (const QLabel *label : table->findChildren<QLabel *>()) {
+        const QRectF bounds =
+            QFontMetricsF(label->font())
+                .boundingRect(QRectF(label->contentsRect()),
+                              int(label->alignment()) | Qt::TextWordWrap, label->text());
+        const int expected = linesAtOwnSize.value(label->objectName());
+        const int actual = lines.value(label->objectName());
+        if (bounds.height() > label->contentsRect().height() + 0.5 || actual != expected) {
+            faults << QStringLiteral("%1 “%2” at %3: %4 lines (%5 at 100 %), %6 px high in %7")
+                          .arg(label->objectName(), label->text(), Zoom(table))
+                          .arg(actual)
+                          .arg(expected)
+                          .arg(bounds.height())
+                          .arg(label->contentsRect().height());
+        }
+    }
+    return faults;
+}
+
+} // namespace test_support
