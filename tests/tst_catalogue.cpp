@@ -285,8 +285,10 @@ private slots:
             return QStringLiteral("%1(\\([^()/]+\\))?(/%1\\([^()/]+\\))?").arg(value);
         };
         QTest::newRow("4 English name") << 4 << "[A-Z][a-z]+";
+        // Four significant digits as IUPAC abridges them; lithium's natural spread allows
+        // only three (6.94).
         QTest::newRow("5 relative atomic mass")
-            << 5 << "\\[\\d+\\]|(?=[\\d.]{5}$)(0\\.0*)?[1-9][\\d.]*";
+            << 5 << "\\[\\d+\\]|6\\.94|(?=[\\d.]{5}$)(0\\.0*)?[1-9][\\d.]*";
         QTest::newRow("17 density") << 17 << forms(decimal) + "|";
         QTest::newRow("18 melting point") << 18 << forms(temperature) + "( \\S+)?|";
         QTest::newRow("19 boiling point") << 19 << forms(temperature) + "( \\S+)?|";
