@@ -405,8 +405,14 @@ private slots:
         QTest::newRow("He blank hydride") << 2 << "氢化物： ";
         QTest::newRow("Fe five-space discovery") << 26 << "发现时间和地点：     ";
         QTest::newRow("Zn place alone") << 30 << "发现时间和地点：德国";
-        QTest::newRow("F uses, first line") << 9 << "元素用途：用于制造含氟牙膏";
-        QTest::newRow("F uses, continuation") << 9 << "聚四氟乙烯(塑料王)：一种不粘锅内层的涂料";
+        QTest::newRow("F uses, first line")
+            << 9
+            << "元素用途：主要用于制造六氟化铀(铀浓缩)、六氟化硫(高压开关设备的绝缘气体)"
+               "、含氟聚合物和制冷剂；也用于制造含氟牙膏";
+        QTest::newRow("F uses, continuation")
+            << 9
+            << "聚四氟乙烯(塑料王)"
+               "：产量最大的含氟聚合物，用作化工设备的防腐衬里、密封件和不粘锅涂层";
         QTest::newRow("Ra group") << 88 << "所属族数：IIA";
     }
     void telling()
@@ -424,7 +430,7 @@ private slots:
             QVERIFY(!text.ends_with('\n') && !text.starts_with('\r'));
         }
         const QStringList fluorine = DetailLines(9);
-        const int uses = int(fluorine.indexOf(QStringLiteral("元素用途：用于制造含氟牙膏")));
+        const int uses = int(fluorine.indexOf(QRegularExpression(QStringLiteral("元素用途：.*"))));
         QVERIFY(fluorine[uses + 2].startsWith(QStringLiteral("工业制法：")));
     }
 
