@@ -53,7 +53,10 @@ QMenu *AddMenu(QMenuBar *bar, const QString &name, const QString &title, const Q
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(std::unique_ptr<shell::WindowFactory> factory, QWidget *parent)
+    : QWidget(parent),
+      m_windowFactory(factory ? std::move(factory) : std::make_unique<shell::WindowFactory>()),
+      m_detailWindows(new detail_window::DetailWindows(*m_windowFactory, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
@@ -84,7 +87,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_status);
 
     TableCanvas *canvas = m_area->table();
-    canvas->deliverTileClicks([this](int atomicNumber) { openDetailWindow(atomicNumber); });
+    canvas->connectTiles([this](int atomicNumber) { openDetailWindow(atomicNumber); });
     auto *typeToFind = new TypeToFind(canvas->buttons(), this);
     connect(typeToFind, &TypeToFind::statusChanged, m_status, &QLabel::setText);
     zoomTo(1);
@@ -209,6 +212,8 @@ void Form1::setFullScreen(bool fullScreen)
         showNormal();
 }
 
+Form1::~Form1() = default;
+
 void Form1::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
@@ -232,7 +237,7 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::openDetailWindow(int atomicNumber)
 {
-    detail_window::ShowDetailWindow(atomicNumber);
+    m_detailWindows->show(atomicNumber);
 }
 
 void Form1::showUserGuide()

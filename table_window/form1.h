@@ -1,11 +1,19 @@
 #pragma once
 
+#include "shell/window_factory.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenuBar;
 class QMessageBox;
+
+namespace detail_window {
+class DetailWindows;
+}
 
 namespace table_window {
 
@@ -21,7 +29,10 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    /// Opens the detail windows through `factory`; through one that asks Qt when none is given.
+    explicit Form1(std::unique_ptr<shell::WindowFactory> factory = nullptr,
+                   QWidget *parent = nullptr);
+    ~Form1() override;
 
     /// The table, laid out at its zoom.
     TableCanvas *table() const;
@@ -56,6 +67,8 @@ private:
     /// The largest zoom at which the window fits the screen's available area.
     double largestZoom() const;
 
+    std::unique_ptr<shell::WindowFactory> m_windowFactory;
+    detail_window::DetailWindows *m_detailWindows;
     TableArea *m_area;
     QLabel *m_status;
     QAction *m_zoomIn = nullptr;

@@ -2,7 +2,6 @@
 
 #include "catalogue/element_catalogue.h"
 #include "shell/fonts.h"
-#include "shell/forms_runtime.h"
 #include "shell/twips.h"
 #include "table_window/category_colour.h"
 #include "table_window/element_tile.h"
@@ -90,7 +89,7 @@ void TableCanvas::createLabels()
                             QRect(spec.left, spec.top, spec.width, spec.height), spec.style});
     }
     for (const SwatchSpec &swatch : Swatches()) {
-        m_labels.push_back({CreateLabel(this, QString::fromUtf8(swatch.labelName),
+        m_labels.push_back({CreateLabel(this, swatch.labelName,
                                         QString::fromUtf8(catalogue::CategoryName(swatch.category)),
                                         false, LabelStyle::Plain),
                             QRect(swatch.left + kLegendLabelOffset, swatch.top, kLegendLabelWidth,
@@ -133,12 +132,12 @@ void TableCanvas::createButtons()
     }
 }
 
-void TableCanvas::deliverTileClicks(const std::function<void(int)> &open)
+void TableCanvas::connectTiles(const std::function<void(int)> &open)
 {
     for (QAbstractButton *button : std::as_const(m_buttons)) {
         if (auto *tile = qobject_cast<ElementTile *>(button)) {
             const int z = tile->atomicNumber();
-            shell::DeliverClicks(tile, [open, z] { open(z); });
+            connect(tile, &QAbstractButton::clicked, this, [open, z] { open(z); });
         }
     }
 }

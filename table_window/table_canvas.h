@@ -31,9 +31,8 @@ public:
     /// The 129 buttons in their tab order.
     const QList<QAbstractButton *> &buttons() const { return m_buttons; }
 
-    /// Calls `open` with the atomic number of each tile activated (a click, Space, or Enter),
-    /// through shell::DeliverClicks.
-    void deliverTileClicks(const std::function<void(int)> &open);
+    /// Calls `open` with the atomic number of each tile activated (a click, Space, or Enter).
+    void connectTiles(const std::function<void(int)> &open);
 
 protected:
     /// The arrow keys, Home and End walk the table as it looks (WalkTable).

@@ -16,7 +16,6 @@ using namespace test_support;
 #include <QPointer>
 #include <QTimer>
 
-using detail_window::DetailWindow;
 using detail_window::LayoutByAtomicNumber;
 
 namespace {
@@ -77,12 +76,12 @@ private slots:
     void startUpCreatesNoDetailWindow()
     {
         // init() has just built and shown the main window.
-        QVERIFY(QCoreApplication::instance()->findChildren<DetailWindow *>().isEmpty());
         // The main window's menus are windows of their own, and go with it.
         int windows = 0;
         for (const QWidget *window : QApplication::topLevelWidgets())
             windows += window->parentWidget() == nullptr;
         QCOMPARE(windows, 1);
+        QVERIFY(OpenDetailWindows().isEmpty());
     }
 
     void init()
@@ -98,12 +97,11 @@ private slots:
     }
     void cleanup()
     {
-        shell::SetFailingOperation(std::nullopt);
         for (QWidget *window : OpenDetailWindows())
             window->close();
         QTRY_VERIFY(OpenDetailWindows().isEmpty());
     }
-    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+    void cleanupTestCase() { shell::DeleteAllWindows(); }
 
     void everyTileOpensItsOwnWindow_data()
     {
@@ -153,9 +151,6 @@ private slots:
         iron->move(10, 10);
         iron->close();
         QTRY_VERIFY(iron.isNull()); // closing destroys the window
-        const auto objects = QCoreApplication::instance()->findChildren<DetailWindow *>();
-        QVERIFY(std::any_of(objects.begin(), objects.end(),
-                            [](DetailWindow *object) { return object->atomicNumber() == 26; }));
         QWidget *again = Activate(26);
         QCOMPARE(again->size(), stored);
     }

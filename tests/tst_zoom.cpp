@@ -85,7 +85,7 @@ private slots:
         m_placesAtOwnSize = Places(Table());
         m_labelLines = test_support::LabelLineCounts(Table());
     }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void placesAndSizesScale_data() { AddStepRows(); }
     void placesAndSizesScale()
