@@ -24,6 +24,9 @@ void PrepareRuntime()
 
 void ConfigureApplication(QApplication &application)
 {
+    // Menu bars stay in their windows, in the classic look: a desktop's global menu would take
+    // them away, and asking for one reaches for a session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The screen's depth decides it, so only now; before any font is used.
     UseBitmapStrikes();
     InstallFontSubstitutes();

@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Zelvo2.0喜迎Kestra版正式版"));
         QCOMPARE(m_form->table()->size(), QSize(895, 561));
         QCOMPARE(m_form->width(), 895);
+        // Below the menu bar; the end-to-end tests click the tiles that far down.
+        QCOMPARE(m_form->table()->mapTo(m_form, QPoint(0, 0)), QPoint(0, 17));
         QCOMPARE(m_form->palette().color(QPalette::Window), QColor(128, 128, 255));
         QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(m_form->font().pixelSize(), 12);

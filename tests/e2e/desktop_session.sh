@@ -7,13 +7,14 @@ PROGRAM="${1:?usage: $0 PATH-TO-periodic-table}"
 WORK="$(mktemp -d)"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
+# Starts Xvfb with a screen of SCREEN (1600x1000x24 when not set) and openbox.
 start_desktop() {
     local display
     for display in $(seq 120 180); do
         [ -e "/tmp/.X11-unix/X$display" ] || break
     done
     export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1600x1000x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
     openbox >"$WORK/openbox.log" 2>&1 &
@@ -21,11 +22,19 @@ start_desktop() {
     sleep 0.5
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    # This desktop has no session bus; where dbus-x11 is installed, asking for one would start
+    # one for the program.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+}
+
+# Ends the program, the window manager and the X server, for another desktop to start.
+end_desktop() {
+    kill "${PROGRAM_PID:-}" "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
 }
 
 stop_desktop() {
-    kill "${PROGRAM_PID:-}" "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
+    end_desktop
     rm -rf "$WORK"
 }
 trap stop_desktop EXIT
@@ -64,10 +73,13 @@ topmost_window() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //' | xargs printf '%d\n'
 }
 
+# Where the table starts in the main window at 100 %: below the menu bar.
+TABLE_TOP=17
+
 # Clicks the tile of the main-grid cell (period, column), as a person would.
 click_cell() {
     local period="$1" column="$2"
-    xdotool mousemove --window "$MAIN" $((32 + 48 * (column - 1) + 24)) $((80 + 40 * (period - 1) + 20)) click 1
+    xdotool mousemove --window "$MAIN" $((32 + 48 * (column - 1) + 24)) $((TABLE_TOP + 80 + 40 * (period - 1) + 20)) click 1
     sleep 0.3
 }
 

@@ -51,7 +51,7 @@ check "typing fe then Enter opens iron's window" equals "$(active_title)" "Fe"
 # last tile of the lanthanide row.
 timeout 5 xdotool windowactivate --sync "$MAIN"
 windows_before=$(program_windows)
-xdotool mousemove --window "$MAIN" $((96 + 48 * 14 + 24)) $((416 + 20))
+xdotool mousemove --window "$MAIN" $((96 + 48 * 14 + 24)) $((TABLE_TOP + 416 + 20))
 sleep 0.2
 xdotool mousemove_relative 1 1
 sleep 1.5

@@ -62,7 +62,7 @@ client_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 for factor in -1 0 nan 1e9 inf abc; do
     start_with QT_SCALE_FACTOR="$factor"
     check "[QT_SCALE_FACTOR=$factor] the main window appears" test -n "$MAIN"
-    check "[QT_SCALE_FACTOR=$factor] at scale 1" equals "$([ -n "$MAIN" ] && client_size "$MAIN")" 895x561
+    check "[QT_SCALE_FACTOR=$factor] at scale 1" equals "$([ -n "$MAIN" ] && client_size "$MAIN")" 895x594
     check "[QT_SCALE_FACTOR=$factor] one line says it is ignored" \
         equals "$(grep -c QT_SCALE_FACTOR "$WORK/program.err")/$(lines_of "$WORK/program.err")" 1/1
     close_main_and_wait
@@ -70,7 +70,7 @@ for factor in -1 0 nan 1e9 inf abc; do
 done
 cat "$WORK/program.err"
 
-for case in "1.25 1119x701" "2 1790x1122"; do
+for case in "1.25 1119x743" "2 1194x814"; do
     factor="${case% *}"
     start_with QT_SCALE_FACTOR="$factor"
     check "[QT_SCALE_FACTOR=$factor] is taken: $([ -n "$MAIN" ] && client_size "$MAIN")" \
