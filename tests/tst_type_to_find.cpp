@@ -7,8 +7,10 @@
 #include "table_window/table_canvas.h"
 #include "table_window/type_to_find.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QLabel>
 
 using table_window::ElementTile;
 using table_window::TypeToFind;
@@ -233,6 +235,46 @@ private slots:
         QCOMPARE(FocusedElement(), 104);
         Commit(QStringLiteral("黑"));
         QCOMPARE(FocusedElement(), 108);
+    }
+
+    void theStatusLineSaysWhatTheSearchFound_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("xi finds Zn, then more") << "xi"
+                                                << "查找：xi → 锌 Zn 30（再输入 xi 找下一个）";
+        QTest::newRow("og finds only Og") << "og"
+                                          << "查找：og → 气奥 Og 118";
+        QTest::newRow("xq finds nothing")
+            << "xq"
+            << "查找：xq → 没有找到（可输入元素符号、原子序数、中文名、拼音或英文名）";
+    }
+    void theStatusLineSaysWhatTheSearchFound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        auto *line = m_form->findChild<QLabel *>(QStringLiteral("searchStatus"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), QString());
+        Type(typed);
+        QCOMPARE(line->text(), status);
+        QVERIFY(line->isVisible());
+        // A screen reader reads it as a label.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(line);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QCOMPARE(spoken->text(QAccessible::Name), status);
+        // Empty again once the search has ended.
+        QTRY_COMPARE(line->text(), QString());
+    }
+
+    void escEndsTheSearchOnTheStatusLine()
+    {
+        auto *line = m_form->findChild<QLabel *>(QStringLiteral("searchStatus"));
+        Type(QStringLiteral("fe"));
+        QVERIFY(line->text().startsWith(QStringLiteral("查找：fe → 铁 Fe 26")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(FocusedElement(), 26);
     }
 
     void enterAndSpaceOpenTheFoundTile_data()

@@ -206,6 +206,42 @@ private slots:
         QCOMPARE(Table()->size(), table_window::TableSize(zoom));
     }
 
+    void theFocusFrameStandsOutOnEveryCategory_data()
+    {
+        QTest::addColumn<QString>("swatch");
+        for (const table_window::SwatchSpec &swatch : table_window::Swatches())
+            QTest::newRow(qPrintable(swatch.labelName)) << swatch.controlName;
+    }
+    void theFocusFrameStandsOutOnEveryCategory()
+    {
+        QFETCH(QString, swatch);
+        auto *button = m_form->findChild<GraphicalButton *>(swatch);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        button->setFocus();
+        const QImage image = button->grab().toImage();
+        const int band = button->focusBandWidth();
+        QCOMPARE(band, 2);
+        // A black band outside a white one, solid along every side: no dotted ring. On any face
+        // one of the two stands at least 4.5:1 from it.
+        const QRect outer = image.rect().adjusted(1, 1, -1, -1);
+        for (const auto &[ring, colour] :
+             {std::pair(outer, QColor(Qt::black)),
+              std::pair(outer.adjusted(band, band, -band, -band), QColor(Qt::white))}) {
+            for (int i = 0; i < band; ++i) {
+                const QRect line = ring.adjusted(i, i, -i, -i);
+                for (int x = line.left(); x <= line.right(); ++x) {
+                    QCOMPARE(image.pixelColor(x, line.top()), colour);
+                    QCOMPARE(image.pixelColor(x, line.bottom()), colour);
+                }
+                for (int y = line.top(); y <= line.bottom(); ++y) {
+                    QCOMPARE(image.pixelColor(line.left(), y), colour);
+                    QCOMPARE(image.pixelColor(line.right(), y), colour);
+                }
+            }
+        }
+    }
+
     void theFocusFrameScalesWithTheZoom_data()
     {
         QTest::addColumn<double>("zoom");
