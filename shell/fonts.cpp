@@ -147,8 +147,8 @@ QFont ProgramFont(FontFace face, int points, bool bold, double zoom)
     // Each face covers every character the program shows (the tests check it), so Qt need not
     // look for fallback fonts, a search through all installed fonts for every script. A face
     // that is not installed leaves Qt to find whatever installed font has the glyphs.
-    if (Installed(names))
-        font.setStyleStrategy(QFont::NoFontMerging);
+    // Said either way, so that a widget's font never takes it from the one around it.
+    font.setStyleStrategy(Installed(names) ? QFont::NoFontMerging : QFont::PreferDefault);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }

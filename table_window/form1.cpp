@@ -147,9 +147,10 @@ void Form1::zoomTo(double zoom)
         return;
     if (isMaximized())
         showNormal();
+    layout()->activate(); // the menu bar and status line in their places at the present size
+    const QSize controls = size() - m_area->size();
     m_area->setZoom(zoom);
-    layout()->activate();
-    resize(size() - m_area->size() + m_area->sizeHint());
+    resize(m_area->sizeHint() + controls);
     if (!isVisible())
         return;
     // The whole frame stays on the screen.
@@ -162,8 +163,9 @@ void Form1::zoomTo(double zoom)
         move(inside);
 }
 
-double Form1::largestZoom() const
+double Form1::largestZoom()
 {
+    layout()->activate();
     const QSize frame = isVisible() && frameGeometry().size() != size()
                             ? frameGeometry().size() - size()
                             : kFrameAllowance;
@@ -173,7 +175,6 @@ double Form1::largestZoom() const
 
 void Form1::fitScreen()
 {
-    layout()->activate();
     const double largest = largestZoom();
     if (largest >= 1)
         return;

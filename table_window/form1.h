@@ -65,7 +65,7 @@ private:
     void showUserGuide();
     void showAbout();
     /// The largest zoom at which the window fits the screen's available area.
-    double largestZoom() const;
+    double largestZoom();
 
     std::unique_ptr<shell::WindowFactory> m_windowFactory;
     detail_window::DetailWindows *m_detailWindows;

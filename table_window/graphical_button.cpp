@@ -3,8 +3,8 @@
 #include "shell/fonts.h"
 #include "shell/twips.h"
 #include "table_window/caption_lines.h"
+#include "table_window/text_fit.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -21,12 +21,6 @@ namespace {
 constexpr int kOverlapTwips = 15;
 // Each band of the focus frame is two pixels wide at 100 %.
 constexpr int kFocusBandTwips = 30;
-
-bool Fits(const QFont &font, const QRect &rect, const QString &text)
-{
-    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(rect), Qt::AlignCenter, text);
-    return bounds.width() <= rect.width() && bounds.height() <= rect.height();
-}
 
 // Fills a ring `width` pixels wide along the inside of `rect`.
 void FillRing(QPainter &painter, const QRect &rect, int width, const QColor &colour)
@@ -60,13 +54,7 @@ QRect GraphicalButton::captionRect() const
 
 QFont GraphicalButton::captionFont() const
 {
-    QFont font = this->font();
-    const QString text = m_lines.join(QLatin1Char('\n'));
-    const QRect rect = captionRect();
-    const int smallest = int(std::ceil(font.pixelSize() * 0.75));
-    while (font.pixelSize() > smallest && !Fits(font, rect, text))
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    return FittingFont(font(), captionRect(), m_lines, SmallestFittingSize(font().pixelSize()));
 }
 
 int GraphicalButton::focusBandWidth() const

@@ -28,7 +28,7 @@ public:
     /// Where the caption is drawn.
     QRect captionRect() const;
     /// The font the caption is drawn in: the button's own, made smaller where a line would not
-    /// fit the caption's rectangle, down to three quarters of its size.
+    /// fit the caption's rectangle, down to two thirds of its size (SmallestFittingSize).
     QFont captionFont() const;
     /// How wide each of the focus frame's two bands is, in pixels.
     int focusBandWidth() const;

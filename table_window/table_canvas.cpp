@@ -7,6 +7,7 @@
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
 #include "table_window/table_walk.h"
+#include "table_window/text_fit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,6 +154,8 @@ void TableCanvas::setZoom(double zoom)
         placed.label->setGeometry(ZoomedRect(placed.twips, zoom));
         if (placed.style == LabelStyle::Subtitle)
             placed.label->resize(placed.label->sizeHint()); // one line, sized to its text
+        else
+            FitLabelText(placed.label, SmallestFittingSize(placed.label->font().pixelSize()));
     }
     for (const PlacedButton &placed : m_placedButtons) {
         placed.button->setZoom(zoom);

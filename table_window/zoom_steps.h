@@ -5,8 +5,10 @@
 namespace table_window {
 
 /// The steps of 放大 and 缩小, as factors of the table's own size: 100 % to 300 %, and below
-/// 100 % the steps for a screen smaller than the window.
-inline constexpr double kZoomSteps[] = {0.5, 2.0 / 3, 0.75, 0.9, 1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+/// 100 % the steps for a screen smaller than the window, down to 67 %, where the captions'
+/// lines still fit the tiles in any font. A screen smaller still shows the table as large as
+/// it holds.
+inline constexpr double kZoomSteps[] = {2.0 / 3, 0.75, 0.9, 1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
 /// The least step above `zoom`; none above the last.
 std::optional<double> ZoomStepAbove(double zoom);

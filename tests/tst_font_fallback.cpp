@@ -21,6 +21,7 @@ struct ChildRun
     int exitCode = -1;
     QStringList errorLines;
     QStringList boxLines;
+    QStringList misfitLines;
     QString chineseFrom;
 };
 
@@ -64,6 +65,8 @@ ChildRun RunWithFonts(const QStringList &folders)
          QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(QStringLiteral("boxes ")))
             run.boxLines << line;
+        else if (line.startsWith(QStringLiteral("misfit ")))
+            run.misfitLines << line;
         else if (line.startsWith(QStringLiteral("chinese from: ")))
             run.chineseFrom = line.mid(14);
     }
@@ -120,6 +123,23 @@ private slots:
             facesNamed << match.captured(1);
         }
         QCOMPARE(facesNamed, missingFaces);
+    }
+
+    void everyTextOfTheTableFitsAtEveryZoom_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("the three faces") << QStringList{kArphic, kWenQuanYi, kDejaVu};
+        QTest::newRow("only WenQuanYi Zen Hei") << QStringList{kWenQuanYi};
+        QTest::newRow("WenQuanYi Zen Hei, DejaVu for Latin") << QStringList{kWenQuanYi, kDejaVu};
+        QTest::newRow("黑体 missing") << QStringList{kArphic, kDejaVu};
+        QTest::newRow("Droid Sans Fallback, DejaVu for Latin") << QStringList{kDroid, kDejaVu};
+    }
+    void everyTextOfTheTableFitsAtEveryZoom()
+    {
+        QFETCH(QStringList, folders);
+        const ChildRun run = RunWithFonts(folders);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.misfitLines.isEmpty(), qPrintable(run.misfitLines.join(u'\n')));
     }
 
     void withoutAnyChineseFontTheProgramRunsAndSaysSoOnce()

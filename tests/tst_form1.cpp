@@ -9,11 +9,13 @@
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"
 #include "table_window/table_canvas.h"
+#include "table_window/table_window.h"
 
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolTip>
 
 using namespace table_window;
@@ -387,6 +389,27 @@ private slots:
                 differing += now.pixel(x, y) != before.pixel(x, y);
         }
         QCOMPARE(differing, 0);
+    }
+
+    void onAScreenSmallerThanTheWindowItOpensZoomedOut()
+    {
+        // The offscreen platform's screen is 800 x 800: too narrow for the window at 100 %.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(800, 800));
+        std::unique_ptr<Form1> form(qobject_cast<Form1 *>(table_window::CreateForm1()));
+        QCOMPARE(form->zoom(), 0.75); // the largest step that fits, with room for a frame
+        QVERIFY(form->width() < screen.width() && form->height() < screen.height());
+        form->zoomOut(); // below 100 % there
+        QCOMPARE(form->zoom(), 2.0 / 3);
+        form->zoomIn();
+        QCOMPARE(form->zoom(), 0.75);
+        form->zoomIn(); // 90 % is too wide: as wide as the screen holds
+        const double largest = form->zoom();
+        QVERIFY(largest > 0.75 && largest < 0.9);
+        QVERIFY(form->width() < screen.width());
+        form->zoomOut();
+        form->zoomToOriginalSize(); // as near 100 % as the screen holds
+        QCOMPARE(form->zoom(), largest);
     }
 
     void columnEighteenIsCutOffByTheTablesEdge()

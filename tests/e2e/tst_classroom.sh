@@ -71,9 +71,11 @@ for SCREEN in 800x600x24 640x480x24; do
     check "[$SCREEN] the window fits the screen with its frame ($(client_size "$MAIN"))" \
         frame_on_screen "$MAIN"
     before=$(client_size "$MAIN")
+    check "[$SCREEN] the table is zoomed out ($before)" test "${before%x*}" -lt 895
     press ctrl+minus
     after=$(client_size "$MAIN")
-    check "[$SCREEN] Ctrl+- zooms out further ($before to $after)" test "${after%x*}" -lt "${before%x*}"
+    check "[$SCREEN] Ctrl+- zooms out further, down to 67 % ($after)" \
+        test "${after%x*}" -lt "${before%x*}" -o "${after%x*}" -eq 597
     check "[$SCREEN] and the window stays on the screen" frame_on_screen "$MAIN"
     end_program
     end_desktop

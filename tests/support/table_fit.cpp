@@ -33,7 +33,7 @@ QRect CaptionInk(const table_window::GraphicalButton *button)
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
+            if (qAlpha(image.pixel(x, y)) >= 128) // an anti-aliased fringe is no clipped stroke
                 ink |= QRect(x - margin, y - margin, 1, 1);
         }
     }
@@ -65,7 +65,8 @@ QStringList TextsThatDoNotFit(const table_window::TableCanvas *table,
 {
     QStringList faults;
     const int smallest = int(std::ceil(
-        0.75 * shell::ProgramFont(shell::FontFace::SongTi, 9, false, table->zoom()).pixelSize()));
+        2 / 3.0 *
+        shell::ProgramFont(shell::FontFace::SongTi, 9, false, table->zoom()).pixelSize()));
     for (const auto *button : table->findChildren<table_window::GraphicalButton *>()) {
         if (button->text().isEmpty())
             continue;

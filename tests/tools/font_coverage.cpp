@@ -3,11 +3,15 @@
 // actually used make of the texts, then closes every window so that the program ends:
 //   boxes <control>: <the characters drawn as empty boxes>    for each control that has any
 //   chinese from: <family>, <family>, ...                     the fonts of the Chinese characters
+//   misfit <what>                 each text of the table that does not fit at a zoom step
 #include "detail_window/detail_window.h"
 #include "shell/forms_runtime.h"
+#include "support/table_fit.h"
 #include "support/text_checks.h"
 #include "support/windows.h"
+#include "table_window/table_canvas.h"
 #include "table_window/table_window.h"
+#include "table_window/zoom_steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,6 +53,18 @@ private:
     QSet<QString> m_chineseFamilies;
 };
 
+// Every text of the table that does not fit at a zoom step, in the fonts that stand in.
+void ReportMisfits(table_window::TableCanvas *table)
+{
+    table->setZoom(1);
+    const QMap<QString, int> lines = test_support::LabelLineCounts(table);
+    for (const double zoom : table_window::kZoomSteps) {
+        table->setZoom(zoom);
+        for (const QString &fault : test_support::TextsThatDoNotFit(table, lines))
+            std::printf("misfit %s\n", qPrintable(fault));
+    }
+}
+
 void ReportAndClose(QWidget *form)
 {
     CoverageReport report;
@@ -64,6 +80,7 @@ void ReportAndClose(QWidget *form)
         window->close();
     }
     report.print();
+    ReportMisfits(qobject_cast<table_window::Form1 *>(form)->table());
     std::fflush(stdout);
     form->close();
 }
