@@ -67,6 +67,8 @@ void ConfigureApplication(QApplication &application)
                                                  image.size, image.size, QImage::Format_ARGB32)));
     }
     QApplication::setWindowIcon(icon);
+    // Typing to find a tile starts afresh after a second without a key.
+    QApplication::setKeyboardInputInterval(1000);
     // The end rule: the program ends when its last window has closed, whichever it is.
     QApplication::setQuitOnLastWindowClosed(true);
 }
