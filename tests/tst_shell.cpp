@@ -48,12 +48,13 @@ private slots:
         QPointer<QWidget> main = NewWindow(QStringLiteral("main"));
         QPointer<QWidget> other;
         bool runningAfterMainClosed = false;
-        QTimer::singleShot(0, [&] {
+        const QObject thisTest; // the timers go with the variables they use
+        QTimer::singleShot(0, &thisTest, [&] {
             other = NewWindow(QStringLiteral("other"));
             shell::ShowModeless(other, QStringLiteral("other"));
             main->close();
         });
-        QTimer::singleShot(100, [&] {
+        QTimer::singleShot(100, &thisTest, [&] {
             runningAfterMainClosed = main.isNull() && other && other->isVisible();
             other->close();
         });
@@ -86,7 +87,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             shell::ShowModeless(NewWindow(QString::number(i)), QString::number(i));
         QString shown;
-        QTimer::singleShot(0, [&] {
+        const QObject thisTest; // the timer goes with the variables it uses
+        QTimer::singleShot(0, &thisTest, [&] {
             shell::SetFailingOperation(static_cast<shell::RuntimeOperation>(operation));
             test_support::AcceptNextMessageBox(&shown);
             button->click();
