@@ -85,6 +85,20 @@ private slots:
                                          << "LF alone";
         QTest::newRow("not UTF-8") << kHeader + " 4 元素英文名称 |\xff|\n"
                                    << "not UTF-8";
+        QTest::newRow("UTF-8 overlong slash") << kHeader + " 4 元素英文名称 |\xc0\xaf|\n"
+                                              << "not UTF-8";
+        QTest::newRow("UTF-8 overlong three bytes") << kHeader + " 4 元素英文名称 |\xe0\x80\xaf|\n"
+                                                    << "not UTF-8";
+        QTest::newRow("UTF-8 surrogate") << kHeader + " 4 元素英文名称 |\xed\xa0\x80|\n"
+                                         << "not UTF-8";
+        QTest::newRow("UTF-8 above U+10FFFF, lead F5")
+            << kHeader + " 4 元素英文名称 |\xf5\x80\x80\x80|\n"
+            << "not UTF-8";
+        QTest::newRow("UTF-8 above U+10FFFF, lead F4")
+            << kHeader + " 4 元素英文名称 |\xf4\x90\x80\x80|\n"
+            << "not UTF-8";
+        QTest::newRow("UTF-8 cut short") << kHeader + " 4 元素英文名称 |\xe9\x93|\n"
+                                         << "not UTF-8";
         QTest::newRow("radioactive neither yes nor no")
             << QByteArray(kHeader).replace("radioactive: no", "radioactive: maybe") << "yes or no";
         QTest::newRow("pinyin without its tone mark")
@@ -116,6 +130,16 @@ private slots:
         QVERIFY(!record->present[4] && record->present[12]);
         QCOMPARE(record->values[4], std::string("[263]"));
         QCOMPARE(record->pinyin, std::string("qīng"));
+    }
+    void acceptsTheEdgesOfUtf8()
+    {
+        // U+0080, U+07FF, U+0800, U+D7FF, U+E000, U+10000 and U+10FFFF.
+        const QByteArray edges = "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80"
+                                 "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf";
+        std::string error;
+        const auto record = ReadRecordFile(Write(kHeader + "28 元素用途 |" + edges + "|\n"), error);
+        QVERIFY2(record, error.c_str());
+        QCOMPARE(record->values[27], edges.toStdString());
     }
     void rejectsMalformedRecords()
     {

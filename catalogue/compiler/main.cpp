@@ -1,6 +1,7 @@
 // Compiles the element record files into the catalogue's C++ source; any fault fails the build.
 #include "record_file.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -26,8 +27,12 @@ int main(int argc, char **argv)
     }
     std::ofstream out(argv[1], std::ios::binary);
     out << catalogue::compiler::GenerateCatalogueSource(records);
-    if (!out) {
+    // Closed before the check: the last part is written only then. A part of the file would
+    // compile into a wrong catalogue, so none is left.
+    out.close();
+    if (out.fail()) {
         std::cerr << argv[1] << ": cannot be written\n";
+        std::remove(argv[1]);
         return 1;
     }
     return 0;

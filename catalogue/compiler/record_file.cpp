@@ -12,19 +12,37 @@ namespace catalogue::compiler {
 
 namespace {
 
+// Well-formed UTF-8 only: no overlong form, no surrogate, nothing above U+10FFFF. Anything else
+// would reach the program as U+FFFD.
 bool IsValidUtf8(std::string_view text)
 {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
+        const unsigned char lead = byte(i);
+        // The bytes that may follow the lead: the first of them in a narrower range for the
+        // leads where the wider one would give an overlong form, a surrogate or too large a code.
+        int length = 0;
+        unsigned char secondFrom = 0x80;
+        unsigned char secondTo = 0xbf;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            secondFrom = lead == 0xe0 ? 0xa0 : 0x80;
+            secondTo = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            secondFrom = lead == 0xf0 ? 0x90 : 0x80;
+            secondTo = lead == 0xf4 ? 0x8f : 0xbf;
+        }
         if (length == 0 || i + length > text.size())
             return false;
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+        if (length > 1 && (byte(i + 1) < secondFrom || byte(i + 1) > secondTo))
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if ((byte(i + k) >> 6) != 2)
                 return false;
         }
         i += length;
