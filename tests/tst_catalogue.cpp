@@ -287,8 +287,10 @@ private slots:
             return QStringLiteral("%1(\\([^()/]+\\))?(/%1\\([^()/]+\\))?").arg(value);
         };
         QTest::newRow("4 English name") << 4 << "[A-Z][a-z]+";
+        // Four significant digits as IUPAC abridges them; lithium's natural spread allows
+        // only three (6.94).
         QTest::newRow("5 relative atomic mass")
-            << 5 << "\\[\\d+\\]|(?=[\\d.]{5}$)(0\\.0*)?[1-9][\\d.]*";
+            << 5 << "\\[\\d+\\]|6\\.94|(?=[\\d.]{5}$)(0\\.0*)?[1-9][\\d.]*";
         QTest::newRow("17 density") << 17 << forms(decimal) + "|";
         QTest::newRow("18 melting point") << 18 << forms(temperature) + "( \\S+)?|";
         QTest::newRow("19 boiling point") << 19 << forms(temperature) + "( \\S+)?|";
@@ -417,8 +419,14 @@ private slots:
         QTest::newRow("He blank hydride") << 2 << "氢化物： ";
         QTest::newRow("Fe five-space discovery") << 26 << "发现时间和地点：     ";
         QTest::newRow("Zn place alone") << 30 << "发现时间和地点：德国";
-        QTest::newRow("F uses, first line") << 9 << "元素用途：用于制造含氟牙膏";
-        QTest::newRow("F uses, continuation") << 9 << "聚四氟乙烯(塑料王)：一种不粘锅内层的涂料";
+        QTest::newRow("F uses, first line")
+            << 9
+            << "元素用途：主要用于制造六氟化铀(铀浓缩)、六氟化硫(高压开关设备的绝缘气体)"
+               "、含氟聚合物和制冷剂；也用于制造含氟牙膏";
+        QTest::newRow("F uses, continuation")
+            << 9
+            << "聚四氟乙烯(塑料王)"
+               "：产量最大的含氟聚合物，用作化工设备的防腐衬里、密封件和不粘锅涂层";
         QTest::newRow("Ra group") << 88 << "所属族数：IIA";
     }
     void telling()
@@ -436,7 +444,7 @@ private slots:
             QVERIFY(!text.ends_with('\n') && !text.starts_with('\r'));
         }
         const QStringList fluorine = DetailLines(9);
-        const int uses = int(fluorine.indexOf(QStringLiteral("元素用途：用于制造含氟牙膏")));
+        const int uses = int(fluorine.indexOf(QRegularExpression(QStringLiteral("元素用途：.*"))));
         QVERIFY(fluorine[uses + 2].startsWith(QStringLiteral("工业制法：")));
     }
 
