@@ -232,6 +232,10 @@ private slots:
         auto duplicate = records;
         duplicate[5].symbol = duplicate[4].symbol;
         QVERIFY(!CheckRecordSet(duplicate, error));
+        auto massless = records;
+        massless[7].numbers[0].reset();
+        QVERIFY(!CheckRecordSet(massless, error));
+        QVERIFY(QString::fromStdString(error).contains(QStringLiteral("no mass")));
     }
 };
 

@@ -294,6 +294,10 @@ bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error)
             error = record.path + ": symbol " + record.symbol + " used twice";
             return false;
         }
+        if (!record.numbers[static_cast<std::size_t>(Property::RelativeAtomicMass)]) {
+            error = record.path + ": no mass; field 5 or a mass-number gives it";
+            return false;
+        }
     }
     return true;
 }

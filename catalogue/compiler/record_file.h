@@ -34,7 +34,8 @@ struct RecordFile
 /// "path:line: what is wrong".
 std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &error);
 
-/// Checks the set as a whole: one record for each Z of the catalogue, in order, unique symbols.
+/// Checks the set as a whole: one record for each Z of the catalogue, in order, unique symbols,
+/// each with a relative atomic mass.
 bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error);
 
 /// The C++ source that defines the catalogue's entries and their numbers.
