@@ -4,7 +4,8 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the program needs to build and run.
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+              libfontconfig-dev
               fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei)
 # ...and what its tests need besides.
 TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick strace
