@@ -4,6 +4,20 @@
 
 namespace catalogue {
 
+namespace {
+
+constexpr std::array<std::string_view, 18> kGroupNames = {
+    "IA",   "IIA", "IIIB", "IVB",  "VB",  "VIB", "VIIB", "VIII", "VIII",
+    "VIII", "IB",  "IIB",  "IIIA", "IVA", "VA",  "VIA",  "VIIA", "0",
+};
+
+} // namespace
+
+std::string_view GroupName(int column)
+{
+    return kGroupNames[column - 1];
+}
+
 std::string TileCaption(const ElementRecord &record)
 {
     return std::string(record.chineseName) + ' ' + std::string(record.symbol) + ' ' +

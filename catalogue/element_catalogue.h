@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/element_category.h"
 #include "catalogue/element_record.h"
 
 #include <array>
@@ -8,36 +9,6 @@
 #include <string_view>
 
 namespace catalogue {
-
-/// The nine colour categories, in the order of the legend.
-enum class ElementCategory {
-    MainGroupMetal,
-    AlkaliMetal,
-    AlkalineEarthMetal,
-    Nonmetal,
-    TransitionMetal,
-    Halogen,
-    NobleGas,
-    Lanthanide,
-    Actinide,
-};
-
-inline constexpr int kCategoryCount = 9;
-
-/// The categories in legend order.
-inline constexpr std::array<ElementCategory, kCategoryCount> kCategoriesInLegendOrder = {
-    ElementCategory::MainGroupMetal,     ElementCategory::AlkaliMetal,
-    ElementCategory::AlkalineEarthMetal, ElementCategory::Nonmetal,
-    ElementCategory::TransitionMetal,    ElementCategory::Halogen,
-    ElementCategory::NobleGas,           ElementCategory::Lanthanide,
-    ElementCategory::Actinide,
-};
-
-/// The legend's Chinese name of a category, e.g. "稀有气体".
-std::string_view CategoryName(ElementCategory category);
-
-/// The identifier of a category as written in the record files, e.g. "NobleGas".
-std::string_view CategoryIdentifier(ElementCategory category);
 
 /// Where an element stands: a cell of the main grid, or a place in one of the two series rows.
 struct TablePosition

@@ -2,10 +2,8 @@
 
 #include "catalogue/catalogue.h"
 #include "detail_window/detail_label.h"
-#include "shell/forms_runtime.h"
 #include "shell/twips.h"
-
-#include <QCoreApplication>
+#include "shell/window_factory.h"
 
 #include <array>
 
@@ -32,79 +30,66 @@ QString NameOf(int atomicNumber, const std::array<NameException, N> &exceptions,
     return fallback;
 }
 
-// One window object per element, empty until its first activation. The objects belong to the
-// application object, so they live until the program ends.
-std::array<QPointer<DetailWindow>, catalogue::ElementCatalogue::kSize> g_windowObjects;
+QString Caption(int atomicNumber)
+{
+    return QString::fromUtf8(
+        catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
+}
 
 } // namespace
 
-DetailWindow::DetailWindow(int atomicNumber, QObject *parent)
-    : QObject(parent), m_atomicNumber(atomicNumber)
+DetailWindows::DetailWindows(shell::WindowFactory &factory, QObject *parent)
+    : QObject(parent), m_factory(factory), m_windows(catalogue::ElementCatalogue::kSize)
 {
-    setObjectName(DetailWindowName(atomicNumber));
 }
 
-QWidget *DetailWindow::Build() const
+void DetailWindows::show(int atomicNumber)
 {
-    const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(m_atomicNumber).record;
-    const DetailWindowLayout &layout = LayoutByAtomicNumber(m_atomicNumber);
+    QPointer<QWidget> &window = m_windows[atomicNumber - 1];
+    if (!window) {
+        window = shell::CreateWindow(
+            m_factory, [atomicNumber] { return BuildDetailWindow(atomicNumber); },
+            Caption(atomicNumber));
+        if (!window)
+            return;
+    }
+    shell::ShowWindow(m_factory, window, Caption(atomicNumber));
+}
+
+QWidget *DetailWindows::window(int atomicNumber) const
+{
+    return m_windows[atomicNumber - 1];
+}
+
+QWidget *BuildDetailWindow(int atomicNumber)
+{
+    const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record;
+    const DetailWindowLayout &layout = LayoutByAtomicNumber(atomicNumber);
 
     // A plain top-level window: no owner, so it stays when the main window closes.
     auto *window = new QWidget(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setObjectName(DetailWindowName(m_atomicNumber));
-    window->setWindowTitle(QString::fromUtf8(record.symbol));
+    window->setObjectName(DetailWindowName(atomicNumber));
+    window->setWindowTitle(Caption(atomicNumber));
     window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight));
     window->setAutoFillBackground(true);
 
     auto *label =
         new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)), window);
-    label->setObjectName(DetailLabelName(m_atomicNumber));
+    label->setObjectName(DetailLabelName(atomicNumber));
     label->setGeometry(
         shell::TwipsRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight));
     return window;
 }
 
-void DetailWindow::Show()
-{
-    QWidget *window = m_window;
-    if (!window) {
-        window = Build();
-        m_window = window;
-    }
-    try {
-        shell::ShowModeless(window, window->windowTitle());
-    } catch (...) {
-        if (!window->isVisible())
-            delete window; // a window that never showed is not left behind
-        throw;
-    }
-}
-
 QString DetailWindowName(int atomicNumber)
 {
-    return NameOf(
-        atomicNumber, kWindowNames,
-        QString::fromUtf8(
-            catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol));
+    return NameOf(atomicNumber, kWindowNames, Caption(atomicNumber));
 }
 
 QString DetailLabelName(int atomicNumber)
 {
     return NameOf(atomicNumber, kLabelNames, QStringLiteral("Label1"));
-}
-
-void ShowDetailWindow(int atomicNumber)
-{
-    QPointer<DetailWindow> &object = g_windowObjects[atomicNumber - 1];
-    if (!object) {
-        const QString caption = QString::fromUtf8(
-            catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
-        object = qobject_cast<DetailWindow *>(shell::CreateWindowObject(
-            [atomicNumber] { return new DetailWindow(atomicNumber, QCoreApplication::instance()); },
-            caption));
-    }
-    object->Show();
 }
 
 } // namespace detail_window

@@ -7,40 +7,45 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
+namespace shell {
+class WindowFactory;
+}
+
 namespace detail_window {
 
-/// The window object of one element: created on the element's first activation, it lives until
-/// the program ends. Its window is built afresh whenever it is shown while closed, and is
-/// destroyed when the user closes it.
-class DetailWindow : public QObject
+/// The detail windows opened from one main window: at most one open per element. Each window is
+/// built afresh whenever it is opened while closed, belongs to no other window, and is destroyed
+/// when the user closes it.
+class DetailWindows : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DetailWindow(int atomicNumber, QObject *parent);
+    /// Makes and shows the windows through `factory`, which must outlive this object.
+    explicit DetailWindows(shell::WindowFactory &factory, QObject *parent = nullptr);
 
-    int atomicNumber() const { return m_atomicNumber; }
-    /// The open window, or null while closed.
-    QWidget *window() const { return m_window; }
+    /// Opens element Z's window (Z 1 to 118), or brings it to the front if it is open, and makes
+    /// it the active window. Returns at once. Where the window cannot be made or shown, the user
+    /// is told and the program ends (shell::ReportRuntimeError).
+    void show(int atomicNumber);
 
-    /// Opens the window if it is closed, else brings it to the front; either way activates it.
-    void Show();
+    /// Element Z's open window, or null while it is closed.
+    QWidget *window(int atomicNumber) const;
 
 private:
-    QWidget *Build() const;
-
-    int m_atomicNumber;
-    QPointer<QWidget> m_window;
+    shell::WindowFactory &m_factory;
+    std::vector<QPointer<QWidget>> m_windows; // by atomic number - 1
 };
+
+/// Builds element Z's window, closed: caption, size, and the label with its detail text.
+QWidget *BuildDetailWindow(int atomicNumber);
 
 /// The name of element Z's window: its symbol, or Ic, Omm and UUn for In, As and element 110.
 QString DetailWindowName(int atomicNumber);
 
 /// The name of the label in element Z's window: Label1, or Be and df in those of Be and Es.
 QString DetailLabelName(int atomicNumber);
-
-/// Opens element Z's window (Z 1 to 112), or brings it to the front if it is open, and makes it
-/// the active window. Returns at once. A failure raises shell::RuntimeError.
-void ShowDetailWindow(int atomicNumber);
 
 } // namespace detail_window

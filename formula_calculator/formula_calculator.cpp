@@ -1,7 +1,7 @@
 #include "formula_calculator/formula_calculator.h"
 
 #include "formula_calculator/calculator_window.h"
-#include "shell/forms_runtime.h"
+#include "shell/window_factory.h"
 
 #include <QPointer>
 
@@ -9,22 +9,24 @@ namespace formula_calculator {
 
 namespace {
 
+const QString kTitle = QStringLiteral("相对分子质量计算器");
+
 // The one calculator window while it is open.
 QPointer<QWidget> g_window;
 
 } // namespace
 
-QWidget *CreateCalculatorWindow()
+QWidget *BuildCalculatorWindow()
 {
-    return qobject_cast<QWidget *>(shell::CreateWindowObject([] { return new CalculatorWindow; },
-                                                             QStringLiteral("相对分子质量计算器")));
+    return new CalculatorWindow;
 }
 
-void ShowCalculator()
+void ShowCalculator(shell::WindowFactory &factory)
 {
     if (!g_window)
-        g_window = CreateCalculatorWindow();
-    shell::ShowModeless(g_window, g_window->windowTitle());
+        g_window = shell::CreateWindow(factory, BuildCalculatorWindow, kTitle);
+    if (g_window)
+        shell::ShowWindow(factory, g_window, kTitle);
 }
 
 } // namespace formula_calculator

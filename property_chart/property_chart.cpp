@@ -1,8 +1,9 @@
 #include "property_chart/property_chart.h"
 
 #include "property_chart/chart_window_factory.h"
-#include "shell/forms_runtime.h"
+#include "shell/standard_error.h"
 #include "shell/tool_window.h"
+#include "shell/window_factory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,51 +14,49 @@ namespace property_chart {
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("性质曲线图");
-// New windows step down and right from one another, as far as this many steps.
+const QString kTitle = QStringLiteral("性质曲线图");
+// New windows step down and right from the window they open beside, as far as this many steps.
 constexpr int kCascadeSteps = 8;
 constexpr int kCascadeStep = 24;
 
 // The module stands where the build and the installation put it, at the same place relative
 // to the program (CMakeLists.txt).
-ChartWindowFactory *Factory()
+ChartWindowFactory *LoadedModule()
 {
-    static ChartWindowFactory *factory = nullptr;
-    if (!factory) {
+    static ChartWindowFactory *module = nullptr;
+    if (!module) {
         QPluginLoader loader(QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QStringLiteral(PERIODIC_TABLE_CHART_MODULE)));
-        factory = qobject_cast<ChartWindowFactory *>(loader.instance());
-        if (!factory)
-            throw shell::RuntimeError(
-                QStringLiteral("无法载入%1模块：%2").arg(kWindowTitle, loader.errorString()));
+        module = qobject_cast<ChartWindowFactory *>(loader.instance());
+        if (!module)
+            shell::SayOnStandardError(loader.errorString());
     }
-    return factory;
+    return module;
 }
 
 } // namespace
 
-QWidget *CreatePropertyChartWindow()
+QWidget *BuildPropertyChartWindow()
 {
-    auto *window = qobject_cast<QWidget *>(
-        shell::CreateWindowObject([] { return Factory()->CreateWindow(); }, kWindowTitle));
+    ChartWindowFactory *module = LoadedModule();
+    if (!module)
+        return nullptr;
+    QWidget *window = module->CreateWindow();
     shell::PrepareToolWindow(window);
     return window;
 }
 
-void ShowPropertyChart(QWidget *near)
+void ShowPropertyChart(shell::WindowFactory &factory, QWidget *near)
 {
     static int opened = 0;
-    QWidget *window = CreatePropertyChartWindow();
+    QWidget *window = shell::CreateWindow(factory, BuildPropertyChartWindow, kTitle);
+    if (!window)
+        return;
     if (near) {
         const int step = kCascadeStep * (opened++ % kCascadeSteps + 1);
         window->move(near->frameGeometry().topLeft() + QPoint(step, step));
     }
-    try {
-        shell::ShowModeless(window, kWindowTitle);
-    } catch (...) {
-        delete window; // a window that never showed is not left behind
-        throw;
-    }
+    shell::ShowWindow(factory, window, kTitle);
 }
 
 } // namespace property_chart

@@ -4,14 +4,20 @@
 // lives in a module of its own, loaded on first use, so that Qt Charts costs nothing at start.
 class QWidget;
 
+namespace shell {
+class WindowFactory;
+}
+
 namespace property_chart {
 
-/// Creates a new chart window, not yet shown, loading the chart module if it is not loaded yet:
-/// a tool window that deletes itself when closed. A failure raises shell::RuntimeError.
-QWidget *CreatePropertyChartWindow();
+/// Builds a new chart window, closed, loading the chart module if it is not loaded yet: a tool
+/// window that deletes itself when closed. Null where the module cannot be loaded; standard
+/// error then says why.
+QWidget *BuildPropertyChartWindow();
 
-/// Opens a new chart window beside `near` (or where the system puts it, when null) and activates
-/// it; several may be open at once. A failure raises shell::RuntimeError.
-void ShowPropertyChart(QWidget *near = nullptr);
+/// Opens a new chart window through `factory`, beside `near` (or where the system puts it, when
+/// null), and activates it; several may be open at once. Where it cannot be made or shown, the
+/// user is told and the program ends.
+void ShowPropertyChart(shell::WindowFactory &factory, QWidget *near = nullptr);
 
 } // namespace property_chart

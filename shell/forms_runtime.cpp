@@ -11,40 +11,10 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 
 #include <memory>
-#include <new>
 
 namespace shell {
-
-namespace {
-
-std::optional<RuntimeOperation> g_failingOperation;
-
-bool Fails(RuntimeOperation operation)
-{
-    return g_failingOperation == operation;
-}
-
-void DeleteAllWindows()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        delete window;
-}
-
-} // namespace
-
-RuntimeError::RuntimeError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
-void SetFailingOperation(std::optional<RuntimeOperation> operation)
-{
-    g_failingOperation = operation;
-}
 
 void PrepareRuntime()
 {
@@ -97,36 +67,15 @@ int RunStartupWindow(QWidget *startupWindow)
     return status;
 }
 
-QObject *CreateWindowObject(const std::function<QObject *()> &create, const QString &what)
+void DeleteAllWindows()
 {
-    if (Fails(RuntimeOperation::CreateWindowObject))
-        throw RuntimeError(QStringLiteral("无法创建窗口“%1”。").arg(what));
-    return create();
-}
-
-void ShowModeless(QWidget *window, const QString &what)
-{
-    if (Fails(RuntimeOperation::ShowWindow))
-        throw RuntimeError(QStringLiteral("无法显示窗口“%1”。").arg(what));
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void DeliverClicks(QAbstractButton *button, std::function<void()> handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] {
-        // The one place where a failure of the program's own steps is caught.
-        try {
-            handler();
-        } catch (const RuntimeError &error) {
-            ReportRuntimeError(error.message());
-        } catch (const std::bad_alloc &) {
-            ReportRuntimeError(QStringLiteral("内存不足。"));
-        }
-    });
+    // A window with a parent (a tool tip, a menu) is deleted by its parent.
+    QWidgetList windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows << window;
+    }
+    qDeleteAll(windows);
 }
 
 void ReportRuntimeError(const QString &message)

@@ -6,3 +6,4 @@
 #include "shell/fonts.h"
 #include "shell/forms_runtime.h"
 #include "shell/twips.h"
+#include "shell/window_factory.h"

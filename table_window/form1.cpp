@@ -3,8 +3,8 @@
 #include "catalogue/element_catalogue.h"
 #include "detail_window/detail_window.h"
 #include "shell/fonts.h"
-#include "shell/forms_runtime.h"
 #include "shell/twips.h"
+#include "shell/window_factory.h"
 #include "table_window/category_colour.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
@@ -64,7 +64,10 @@ QLabel *CreateLabel(QWidget *parent, const QString &name, const QString &caption
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(std::unique_ptr<shell::WindowFactory> factory, QWidget *parent)
+    : QWidget(parent),
+      m_windowFactory(factory ? std::move(factory) : std::make_unique<shell::WindowFactory>()),
+      m_detailWindows(new detail_window::DetailWindows(*m_windowFactory, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
@@ -88,7 +91,7 @@ void Form1::createLabels()
                     spec.style);
     }
     for (const SwatchSpec &swatch : Swatches()) {
-        CreateLabel(this, QString::fromUtf8(swatch.labelName),
+        CreateLabel(this, swatch.labelName,
                     QString::fromUtf8(catalogue::CategoryName(swatch.category)),
                     TwipsRect(swatch.left + kLegendLabelOffset, swatch.top, kLegendLabelWidth,
                               kLegendLabelHeight),
@@ -107,7 +110,8 @@ void Form1::createButtons()
             button = new ElementTile(entry, this);
             button->setGeometry(TileRect(entry.position));
             const int z = slot.atomicNumber;
-            shell::DeliverClicks(button, [z] { detail_window::ShowDetailWindow(z); });
+            connect(button, &QAbstractButton::clicked, m_detailWindows,
+                    [this, z] { m_detailWindows->show(z); });
             break;
         }
         case ButtonSlot::Kind::Placeholder: {
@@ -129,6 +133,8 @@ void Form1::createButtons()
         m_buttons << button;
     }
 }
+
+Form1::~Form1() = default;
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "shell/window_factory.h"
+
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
+
+namespace detail_window {
+class DetailWindows;
+}
 
 namespace table_window {
 
@@ -14,7 +22,10 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    /// Opens the detail windows through `factory`; through one that asks Qt when none is given.
+    explicit Form1(std::unique_ptr<shell::WindowFactory> factory = nullptr,
+                   QWidget *parent = nullptr);
+    ~Form1() override;
 
 protected:
     /// The arrow keys, Home and End walk the table as it looks (WalkTable).
@@ -24,6 +35,8 @@ private:
     void createLabels();
     void createButtons();
 
+    std::unique_ptr<shell::WindowFactory> m_windowFactory;
+    detail_window::DetailWindows *m_detailWindows;
     QList<QAbstractButton *> m_buttons; // in tab order
 };
 

@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <algorithm>
 #include <array>
 
 namespace table_window {
@@ -16,17 +17,62 @@ constexpr std::array<PlaceholderSpec, 2> kPlaceholders = {{
     {"锕系 Ac-Lr 89-103", {Area::MainGrid, 7, 3, 0}, ElementCategory::Actinide},
 }};
 
-constexpr std::array<SwatchSpec, catalogue::kCategoryCount> kSwatches = {{
-    {ElementCategory::MainGroupMetal, "Command17", 4320, 1200, "Label6"},
-    {ElementCategory::AlkaliMetal, "Command135", 4320, 1560, "Label11"},
-    {ElementCategory::AlkalineEarthMetal, "Command134", 4320, 1920, "Label10"},
-    {ElementCategory::Nonmetal, "Command133", 5520, 1200, "Label9"},
-    {ElementCategory::TransitionMetal, "Command132", 5520, 1560, "Label8"},
-    {ElementCategory::Halogen, "Command131", 5520, 1920, "Label7"},
-    {ElementCategory::NobleGas, "Command130", 6720, 1200, "Label16"},
-    {ElementCategory::Lanthanide, "Command129", 6720, 1560, "Label15"},
-    {ElementCategory::Actinide, "Command128", 6720, 1920, "Label14"},
+// The legend's swatches stand in columns of three, from the top left down.
+constexpr int kSwatchesPerColumn = 3;
+constexpr int kFirstSwatchLeft = 4320;
+constexpr int kFirstSwatchTop = 1200;
+constexpr int kSwatchColumnPitch = 1200;
+constexpr int kSwatchRowPitch = 360;
+
+// The names of each swatch and of its label, by category.
+struct SwatchNames
+{
+    ElementCategory category;
+    const char *controlName;
+    const char *labelName;
+};
+constexpr std::array<SwatchNames, catalogue::kCategoryCount> kSwatchNames = {{
+    {ElementCategory::MainGroupMetal, "Command17", "Label6"},
+    {ElementCategory::AlkaliMetal, "Command135", "Label11"},
+    {ElementCategory::AlkalineEarthMetal, "Command134", "Label10"},
+    {ElementCategory::Nonmetal, "Command133", "Label9"},
+    {ElementCategory::TransitionMetal, "Command132", "Label8"},
+    {ElementCategory::Halogen, "Command131", "Label7"},
+    {ElementCategory::NobleGas, "Command130", "Label16"},
+    {ElementCategory::Lanthanide, "Command129", "Label15"},
+    {ElementCategory::Actinide, "Command128", "Label14"},
 }};
+
+std::vector<SwatchSpec> MakeSwatches()
+{
+    std::vector<SwatchSpec> swatches;
+    for (const catalogue::CategoryInfo &info : catalogue::kCategories) {
+        const int index = catalogue::LegendIndex(info.category);
+        const auto names =
+            std::find_if(kSwatchNames.begin(), kSwatchNames.end(),
+                         [&](const SwatchNames &n) { return n.category == info.category; });
+        swatches.push_back({info.category, QString::fromUtf8(names->controlName),
+                            kFirstSwatchLeft + kSwatchColumnPitch * (index / kSwatchesPerColumn),
+                            kFirstSwatchTop + kSwatchRowPitch * (index % kSwatchesPerColumn),
+                            QString::fromUtf8(names->labelName)});
+    }
+    return swatches;
+}
+
+const std::vector<SwatchSpec> &AllSwatches()
+{
+    static const std::vector<SwatchSpec> swatches = MakeSwatches();
+    return swatches;
+}
+
+// The number a control's name ends in: Command128 gives 128.
+int ControlNumber(const QString &controlName)
+{
+    qsizetype digits = controlName.size();
+    while (digits > 0 && controlName.at(digits - 1).isDigit())
+        --digits;
+    return controlName.mid(digits).toInt();
+}
 
 // The tab order in runs: a range of atomic numbers, walked from `from` to `to`, a placeholder,
 // or the legend. A run may start a new series of control numbers.
@@ -69,15 +115,6 @@ struct RenamedTile
     const char *controlName;
 };
 constexpr std::array<RenamedTile, 1> kRenamedTiles = {{{33, "ms"}}};
-// The swatches close the tab order by rising control number, not in legend order.
-constexpr std::array<ElementCategory, catalogue::kCategoryCount> kSwatchTabOrder = {
-    ElementCategory::MainGroupMetal, ElementCategory::Actinide,
-    ElementCategory::Lanthanide,     ElementCategory::NobleGas,
-    ElementCategory::Halogen,        ElementCategory::TransitionMetal,
-    ElementCategory::Nonmetal,       ElementCategory::AlkalineEarthMetal,
-    ElementCategory::AlkaliMetal,
-};
-
 constexpr LabelSpec kLabels[] = {
     // The title lies beneath every other label.
     {"Label1", "元素周期表 ", 4200, 0, 3855, 735, false, LabelStyle::Title},
@@ -150,15 +187,20 @@ std::vector<ButtonSlot> MakeButtonsInTabOrder()
                                &kPlaceholders[lanthanides ? 0 : 1], nullptr, nextName()});
             break;
         }
-        case TabRun::Kind::Legend:
-            for (const ElementCategory category : kSwatchTabOrder) {
-                for (const SwatchSpec &swatch : kSwatches) {
-                    if (swatch.category == category)
-                        buttons.push_back({ButtonSlot::Kind::Swatch, 0, nullptr, &swatch,
-                                           QString::fromUtf8(swatch.controlName)});
-                }
-            }
+        case TabRun::Kind::Legend: {
+            // The swatches close the tab order by rising control number, not in legend order.
+            std::vector<const SwatchSpec *> swatches;
+            for (const SwatchSpec &swatch : AllSwatches())
+                swatches.push_back(&swatch);
+            std::sort(swatches.begin(), swatches.end(),
+                      [](const SwatchSpec *a, const SwatchSpec *b) {
+                          return ControlNumber(a->controlName) < ControlNumber(b->controlName);
+                      });
+            for (const SwatchSpec *swatch : swatches)
+                buttons.push_back(
+                    {ButtonSlot::Kind::Swatch, 0, nullptr, swatch, swatch->controlName});
             break;
+        }
         }
     }
     return buttons;
@@ -193,7 +235,7 @@ const std::vector<ButtonSlot> &ButtonsInTabOrder()
 
 std::span<const SwatchSpec> Swatches()
 {
-    return kSwatches;
+    return AllSwatches();
 }
 
 std::span<const LabelSpec> Labels()

@@ -38,10 +38,10 @@ struct PlaceholderSpec
 struct SwatchSpec
 {
     catalogue::ElementCategory category;
-    const char *controlName;
+    QString controlName;
     int left;
     int top;
-    const char *labelName;
+    QString labelName;
 };
 
 /// What kind of button stands at one place of the tab order.
@@ -57,7 +57,7 @@ struct ButtonSlot
 /// The 129 buttons of the main window in their tab order, with their control names.
 const std::vector<ButtonSlot> &ButtonsInTabOrder();
 
-/// The nine swatches in legend order.
+/// The swatches in legend order, in three columns of three.
 std::span<const SwatchSpec> Swatches();
 
 /// Each legend label stands this far right of its swatch, at the same top.

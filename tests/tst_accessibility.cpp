@@ -35,7 +35,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+    void cleanupTestCase() { shell::DeleteAllWindows(); }
 
     void tilesSayNameSymbolAndNumber_data()
     {
@@ -85,7 +85,7 @@ private slots:
     void detailWindowsExposeTheirWholeText()
     {
         for (const int z : {1, 9, 33, 106, 110, 118}) {
-            detail_window::ShowDetailWindow(z);
+            test_support::ShowDetailWindow(z);
             QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
             QVERIFY(window);
             const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(z).record;

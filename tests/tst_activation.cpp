@@ -16,7 +16,6 @@ using namespace test_support;
 #include <QPointer>
 #include <QTimer>
 
-using detail_window::DetailWindow;
 using detail_window::LayoutByAtomicNumber;
 
 namespace {
@@ -77,8 +76,8 @@ private slots:
     void startUpCreatesNoDetailWindow()
     {
         // init() has just built and shown the main window.
-        QVERIFY(QCoreApplication::instance()->findChildren<DetailWindow *>().isEmpty());
         QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+        QVERIFY(OpenDetailWindows().isEmpty());
     }
 
     void init()
@@ -94,12 +93,11 @@ private slots:
     }
     void cleanup()
     {
-        shell::SetFailingOperation(std::nullopt);
         for (QWidget *window : OpenDetailWindows())
             window->close();
         QTRY_VERIFY(OpenDetailWindows().isEmpty());
     }
-    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+    void cleanupTestCase() { shell::DeleteAllWindows(); }
 
     void everyTileOpensItsOwnWindow_data()
     {
@@ -149,9 +147,6 @@ private slots:
         iron->move(10, 10);
         iron->close();
         QTRY_VERIFY(iron.isNull()); // closing destroys the window
-        const auto objects = QCoreApplication::instance()->findChildren<DetailWindow *>();
-        QVERIFY(std::any_of(objects.begin(), objects.end(),
-                            [](DetailWindow *object) { return object->atomicNumber() == 26; }));
         QWidget *again = Activate(26);
         QCOMPARE(again->size(), stored);
     }

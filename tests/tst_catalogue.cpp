@@ -149,7 +149,7 @@ private slots:
         int total = 0;
         for (int i = 0; i < kCategoryCount; ++i) {
             const auto &expected = expectations::kCategories[std::size_t(i)];
-            const ElementCategory category = kCategoriesInLegendOrder[std::size_t(i)];
+            const ElementCategory category = kCategories[std::size_t(i)].category;
             QCOMPARE(QString::fromUtf8(CategoryIdentifier(category)),
                      QString::fromUtf8(expected.identifier));
             QSet<QString> members;
@@ -509,8 +509,8 @@ private slots:
             QVERIFY(
                 test_support::EncodableInGbk(QString::fromStdString(TileCaption(entry.record))));
         }
-        for (const auto category : kCategoriesInLegendOrder)
-            QVERIFY(test_support::EncodableInGbk(QString::fromUtf8(CategoryName(category))));
+        for (const CategoryInfo &info : kCategories)
+            QVERIFY(test_support::EncodableInGbk(QString::fromUtf8(info.name)));
     }
 
     void tileCaptions_data()

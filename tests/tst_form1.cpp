@@ -62,7 +62,7 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void window()
     {
@@ -216,15 +216,22 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::Window), QColor(128, 128, 255));
         }
         for (const SwatchSpec &swatch : Swatches()) {
-            auto *button = Child<GraphicalButton>(QString::fromUtf8(swatch.controlName));
+            auto *button = Child<GraphicalButton>(swatch.controlName);
             QCOMPARE(button->geometry(), shell::TwipsRect(swatch.left, swatch.top, 255, 255));
             QCOMPARE(button->faceColour(), kExpectedColours[int(swatch.category)]);
             QVERIFY(button->text().isEmpty());
-            auto *label = Child<QLabel>(QString::fromUtf8(swatch.labelName));
+            auto *label = Child<QLabel>(swatch.labelName);
             QCOMPARE(label->geometry().topLeft(), button->geometry().topLeft() + QPoint(24, 0));
             QCOMPARE(label->size(), QSize(57, 17));
             QCOMPARE(label->text(), QString::fromUtf8(catalogue::CategoryName(swatch.category)));
         }
+        // Three columns of three, in legend order from the top left down.
+        QCOMPARE(Child<GraphicalButton>(QStringLiteral("Command17"))->geometry().topLeft(),
+                 QPoint(288, 80));
+        QCOMPARE(Child<GraphicalButton>(QStringLiteral("Command131"))->geometry().topLeft(),
+                 QPoint(368, 128));
+        QCOMPARE(Child<GraphicalButton>(QStringLiteral("Command128"))->geometry().topLeft(),
+                 QPoint(448, 128));
     }
 
     void tellingLabels_data()

@@ -1,6 +1,7 @@
 // The calculator window: typing and Enter give the masses and the table; a fault gives a
 // message in Chinese and no result; every control has its names; Esc closes it.
 #include "formula_calculator/formula_calculator.h"
+#include "shell/window_factory.h"
 #include "support/test_application.h"
 
 #include <QHeaderView>
@@ -44,6 +45,7 @@ class FormulaCalculatorTest : public QObject
     Q_OBJECT
 
 private:
+    shell::WindowFactory m_factory;
     QPointer<QWidget> m_window;
     Controls m_controls{};
 
@@ -51,7 +53,7 @@ private slots:
     void init()
     {
         test_support::FailOnUnexpectedWarnings();
-        formula_calculator::ShowCalculator();
+        formula_calculator::ShowCalculator(m_factory);
         m_window = QApplication::activeWindow();
         if (!m_window)
             m_window = QApplication::topLevelWidgets().value(0);
@@ -62,7 +64,7 @@ private slots:
                 m_controls.error && m_controls.elements);
         m_controls.input->setFocus();
     }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void titleAndNames()
     {
@@ -141,7 +143,7 @@ private slots:
 
     void showingAgainBringsTheSameWindow()
     {
-        formula_calculator::ShowCalculator();
+        formula_calculator::ShowCalculator(m_factory);
         QCOMPARE(QApplication::topLevelWidgets().count(m_window.data()), 1);
         int calculators = 0;
         for (QWidget *window : QApplication::topLevelWidgets())

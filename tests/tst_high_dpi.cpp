@@ -16,7 +16,7 @@ class HighDpiTest : public QObject
 
 private slots:
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void theMainWindowIsTwiceItsSize()
     {
@@ -39,7 +39,7 @@ private slots:
 
     void aDetailWindowIsTwiceItsSizeAndItsTextWrapsAsAtOne()
     {
-        detail_window::ShowDetailWindow(29);
+        test_support::ShowDetailWindow(29);
         QWidget *copper = test_support::OpenWindowNamed(QStringLiteral("Cu"));
         QVERIFY(copper);
         QVERIFY(QTest::qWaitForWindowExposed(copper));
@@ -62,7 +62,7 @@ private slots:
     {
         // The layouts were derived at a scale of 1; the texts must fit as well at 2.
         for (int z = 1; z <= 118; ++z) {
-            detail_window::ShowDetailWindow(z);
+            test_support::ShowDetailWindow(z);
             QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
             auto *label = window->findChild<detail_window::DetailLabel *>();
             const auto extent = detail_window::DetailLabel::MeasureText(

@@ -5,6 +5,7 @@
 #include "property_chart/element_selection.h"
 #include "property_chart/property_chart.h"
 #include "property_chart/property_chart_window.h"
+#include "shell/window_factory.h"
 #include "support/test_application.h"
 
 #include <QChart>
@@ -60,6 +61,7 @@ class PropertyChartTest : public QObject
     Q_OBJECT
 
 private:
+    shell::WindowFactory m_factory;
     QPointer<PropertyChartWindow> m_window;
 
 private slots:
@@ -71,7 +73,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void selections_data()
     {
@@ -259,9 +261,9 @@ private slots:
 
     void windowsOpenThroughTheModule()
     {
-        test_support::DeleteAllWindows();
-        property_chart::ShowPropertyChart();
-        property_chart::ShowPropertyChart();
+        shell::DeleteAllWindows();
+        property_chart::ShowPropertyChart(m_factory);
+        property_chart::ShowPropertyChart(m_factory);
         QList<QWidget *> charts;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->windowTitle() == QStringLiteral("性质曲线图") && window->isVisible())

@@ -234,7 +234,7 @@ private slots:
             QFAIL(qPrintable(failure));
     }
 
-    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+    void cleanupTestCase() { shell::DeleteAllWindows(); }
 
 private:
     bool m_running = false;

@@ -1,6 +1,5 @@
 // A failure to create or show a detail window, with many windows open: the user is told, the
 // program ends with a non-zero status and every window goes with it.
-#include "detail_window/detail_window.h"
 #include "shell/shell.h"
 #include "support/test_application.h"
 #include "support/text_checks.h"
@@ -10,31 +9,51 @@
 
 #include <QTimer>
 
+namespace {
+
+// Asks Qt, as the program's own factory does, until it is told to fail a step.
+class FailingFactory : public shell::WindowFactory
+{
+public:
+    enum class Step { None, Create, Show };
+    QWidget *create(const std::function<QWidget *()> &build) override
+    {
+        return failing == Step::Create ? nullptr : build();
+    }
+    bool show(QWidget *window) override
+    {
+        return failing == Step::Show ? false : shell::WindowFactory::show(window);
+    }
+    Step failing = Step::None;
+};
+
+} // namespace
+
 class RuntimeErrorTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanup() { shell::SetFailingOperation(std::nullopt); }
 
     // Gold's window object is never created before its row, so creating it is what fails there.
     void failuresEndTheProgram_data()
     {
-        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("step");
         QTest::addColumn<int>("failingElement");
         QTest::addColumn<QString>("message");
-        QTest::newRow("showing") << int(shell::RuntimeOperation::ShowWindow) << 26
-                                 << "无法显示窗口“Fe”。";
-        QTest::newRow("creating") << int(shell::RuntimeOperation::CreateWindowObject) << 79
+        QTest::newRow("showing") << int(FailingFactory::Step::Show) << 26 << "无法显示窗口“Fe”。";
+        QTest::newRow("creating") << int(FailingFactory::Step::Create) << 79
                                   << "无法创建窗口“Au”。";
     }
     void failuresEndTheProgram()
     {
-        QFETCH(int, operation);
+        QFETCH(int, step);
         QFETCH(int, failingElement);
         QFETCH(QString, message);
-        auto *form = new table_window::Form1;
+        auto factory = std::make_unique<FailingFactory>();
+        FailingFactory *failing = factory.get();
+        auto *form = new table_window::Form1(std::move(factory));
         QString shown;
         QStringList buttons;
         int openBeforeFailure = 0;
@@ -44,7 +63,7 @@ private slots:
                     QTest::mouseClick(test_support::TileOf(form, z), Qt::LeftButton);
             }
             openBeforeFailure = int(QApplication::topLevelWidgets().size());
-            shell::SetFailingOperation(static_cast<shell::RuntimeOperation>(operation));
+            failing->failing = static_cast<FailingFactory::Step>(step);
             test_support::AcceptNextMessageBox(&shown, &buttons);
             QTest::mouseClick(test_support::TileOf(form, failingElement), Qt::LeftButton);
         });

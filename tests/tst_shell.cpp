@@ -12,6 +12,25 @@
 
 namespace {
 
+// Fails the step it is told to, as a system would that refuses a window.
+class FailingFactory : public shell::WindowFactory
+{
+public:
+    enum class Step { Create, Show };
+    explicit FailingFactory(Step step) : m_step(step) {}
+    QWidget *create(const std::function<QWidget *()> &build) override
+    {
+        return m_step == Step::Create ? nullptr : build();
+    }
+    bool show(QWidget *window) override
+    {
+        return m_step == Step::Show ? false : shell::WindowFactory::show(window);
+    }
+
+private:
+    Step m_step;
+};
+
 QWidget *NewWindow(const QString &title)
 {
     auto *window = new QWidget;
@@ -29,11 +48,7 @@ class ShellTest : public QObject
 
 private slots:
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanup()
-    {
-        shell::SetFailingOperation(std::nullopt);
-        test_support::DeleteAllWindows();
-    }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void closingTheOnlyWindowEndsTheProgram()
     {
@@ -50,7 +65,7 @@ private slots:
         bool runningAfterMainClosed = false;
         QTimer::singleShot(0, [&] {
             other = NewWindow(QStringLiteral("other"));
-            shell::ShowModeless(other, QStringLiteral("other"));
+            shell::WindowFactory().show(other);
             main->close();
         });
         QTimer::singleShot(100, [&] {
@@ -64,30 +79,30 @@ private slots:
 
     void failuresEndTheProgramAfterTheMessage_data()
     {
-        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("step");
         QTest::addColumn<QString>("message");
-        QTest::newRow("creating") << int(shell::RuntimeOperation::CreateWindowObject)
-                                  << "无法创建窗口“Fe”。";
-        QTest::newRow("showing") << int(shell::RuntimeOperation::ShowWindow)
-                                 << "无法显示窗口“Fe”。";
+        QTest::newRow("creating") << int(FailingFactory::Step::Create) << "无法创建窗口“Fe”。";
+        QTest::newRow("showing") << int(FailingFactory::Step::Show) << "无法显示窗口“Fe”。";
     }
     void failuresEndTheProgramAfterTheMessage()
     {
-        QFETCH(int, operation);
+        QFETCH(int, step);
         QFETCH(QString, message);
+        FailingFactory factory(static_cast<FailingFactory::Step>(step));
         QWidget *main = NewWindow(QStringLiteral("main"));
         auto *button = new QPushButton(QStringLiteral("open"), main);
-        shell::DeliverClicks(button, [] {
-            QObject *object = shell::CreateWindowObject(
-                [] { return NewWindow(QStringLiteral("Fe")); }, QStringLiteral("Fe"));
-            shell::ShowModeless(static_cast<QWidget *>(object), QStringLiteral("Fe"));
+        QPointer<QWidget> failed;
+        QObject::connect(button, &QPushButton::clicked, button, [&] {
+            failed = shell::CreateWindow(
+                factory, [] { return NewWindow(QStringLiteral("Fe")); }, QStringLiteral("Fe"));
+            if (failed)
+                shell::ShowWindow(factory, failed, QStringLiteral("Fe"));
         });
         // Other windows are open when the failure comes; they all go with the program.
         for (int i = 0; i < 5; ++i)
-            shell::ShowModeless(NewWindow(QString::number(i)), QString::number(i));
+            shell::WindowFactory().show(NewWindow(QString::number(i)));
         QString shown;
-        QTimer::singleShot(0, [&] {
-            shell::SetFailingOperation(static_cast<shell::RuntimeOperation>(operation));
+        QTimer::singleShot(0, main, [&] {
             test_support::AcceptNextMessageBox(&shown);
             button->click();
         });
@@ -97,13 +112,14 @@ private slots:
         QVERIFY(test_support::EncodableInGbk(shown));
         QCOMPARE(test_support::CharactersMissingFrom(QApplication::font(), shown), QString());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(failed.isNull()); // a window that never showed is not left behind
     }
 
     void showingRestoresAMinimisedWindow()
     {
         QWidget *window = NewWindow(QStringLiteral("w"));
         window->showMinimized();
-        shell::ShowModeless(window, QStringLiteral("w"));
+        QVERIFY(shell::WindowFactory().show(window));
         QVERIFY(window->isVisible());
         QVERIFY(!window->isMinimized());
     }

@@ -46,7 +46,7 @@ class SoakTest : public QObject
 
 private slots:
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanupTestCase() { test_support::DeleteAllWindows(); }
+    void cleanupTestCase() { shell::DeleteAllWindows(); }
 
     void openingAndClosingAllWindowsDoesNotGrow()
     {

@@ -44,11 +44,11 @@ class TextRenderingTest : public QObject
 
 private slots:
     void init() { test_support::FailOnUnexpectedWarnings(); }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void detailTextIsSolidInTheTextColour()
     {
-        detail_window::ShowDetailWindow(29);
+        test_support::ShowDetailWindow(29);
         QWidget *copper = test_support::OpenWindowNamed(QStringLiteral("Cu"));
         QVERIFY(copper);
         QVERIFY(QTest::qWaitForWindowExposed(copper));

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QCOMPARE(FocusedElement(), 1);
     }
-    void cleanup() { test_support::DeleteAllWindows(); }
+    void cleanup() { shell::DeleteAllWindows(); }
 
     void typingMovesTheFocusToWhatItFinds_data()
     {

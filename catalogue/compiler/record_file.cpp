@@ -42,9 +42,9 @@ std::size_t CodePointCount(std::string_view text)
 
 std::optional<ElementCategory> CategoryFromIdentifier(std::string_view identifier)
 {
-    for (const auto category : kCategoriesInLegendOrder) {
-        if (CategoryIdentifier(category) == identifier)
-            return category;
+    for (const CategoryInfo &info : kCategories) {
+        if (info.identifier == identifier)
+            return info.category;
     }
     return std::nullopt;
 }

@@ -23,7 +23,7 @@ licence_of() {
 metainfo=packaging/org.zelvo.PeriodicTable.metainfo.xml
 tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 check "the metainfo's project_license is the program's" \
-    equals "$(tag project_license)" "$(licence_of shell/main.cpp)"
+    equals "$(tag project_license)" "$(licence_of app/main.cpp)"
 check "the metainfo's metadata_license is its own" \
     equals "$(tag metadata_license)" "$(licence_of "$metainfo")"
 finish

@@ -15,17 +15,6 @@ void FailOnUnexpectedWarnings()
     QTest::failOnWarning(unexpected);
 }
 
-void DeleteAllWindows()
-{
-    // A window with a parent (a tool tip) goes with its parent.
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget())
-            windows << window;
-    }
-    qDeleteAll(windows);
-}
-
 } // namespace test_support
 
 #include <QAbstractButton>

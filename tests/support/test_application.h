@@ -11,9 +11,6 @@ namespace test_support {
 /// the offscreen platform gives. Call from init().
 void FailOnUnexpectedWarnings();
 
-/// Closes and deletes every top-level window, so that each test starts from none.
-void DeleteAllWindows();
-
 } // namespace test_support
 
 namespace test_support {

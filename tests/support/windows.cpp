@@ -1,12 +1,21 @@
 #include "support/windows.h"
 
 #include "catalogue/catalogue.h"
+#include "detail_window/detail_window.h"
+#include "shell/window_factory.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1.h"
 
 #include <QApplication>
 
 namespace test_support {
+
+void ShowDetailWindow(int z)
+{
+    static shell::WindowFactory factory;
+    static detail_window::DetailWindows windows(factory);
+    windows.show(z);
+}
 
 QString ExpectedWindowName(int z)
 {

@@ -14,6 +14,9 @@ namespace test_support {
 /// The name element Z's window must have: its symbol, or Ic, Omm and UUn for In, As and 110.
 QString ExpectedWindowName(int z);
 
+/// Opens element Z's detail window as a tile of the main window would, without a main window.
+void ShowDetailWindow(int z);
+
 /// The visible top-level windows other than the main window.
 QList<QWidget *> OpenDetailWindows();
 

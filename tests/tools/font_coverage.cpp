@@ -57,7 +57,7 @@ void ReportAndClose(QWidget *form)
     for (const QAbstractButton *button : form->findChildren<QAbstractButton *>())
         report.add(button->objectName(), button->font(), button->text());
     for (int z = 1; z <= 118; ++z) {
-        detail_window::ShowDetailWindow(z);
+        test_support::ShowDetailWindow(z);
         QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
         const auto *label = window->findChild<QLabel *>();
         report.add(window->objectName(), label->font(), label->text());

@@ -5,6 +5,7 @@
 #include "shell/forms_runtime.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 int main(int argc, char **argv)
@@ -15,7 +16,10 @@ int main(int argc, char **argv)
         return 2;
     }
     return shell::RunProgram([which] {
-        return which == "calculator" ? formula_calculator::CreateCalculatorWindow()
-                                     : property_chart::CreatePropertyChartWindow();
+        QWidget *window = which == "calculator" ? formula_calculator::BuildCalculatorWindow()
+                                                : property_chart::BuildPropertyChartWindow();
+        if (!window)
+            std::exit(1); // the chart module could not be loaded; standard error says why
+        return window;
     });
 }
