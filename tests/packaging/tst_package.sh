@@ -36,7 +36,7 @@ check "the program is in /usr/bin" test -x "$root/usr/bin/periodic-table"
 check "the desktop entry" desktop-file-validate "$root/usr/share/applications/$app.desktop"
 check "the metainfo" appstreamcli validate --pedantic --no-net "$metainfo"
 check "the icons" test -f "$root/usr/share/icons/hicolor/48x48/apps/$app.png" -a -f "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
-check "the chart module, loaded on first use" test -f "$root/usr/lib/periodic-table/periodic-table-charts.so"
+check "the chart module, loaded on first use" test -f "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/periodic-table/periodic-table-charts.so"
 check "nothing outside /usr" equals "$(ls "$root")" usr
 
 # One release, one version and one date, wherever they are written.
