@@ -4,7 +4,8 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the program needs to build and run.
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+              libfontconfig-dev
               fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei)
 # ...and what its tests need besides.
 # dbus-x11 starts a session bus for a program that finds none, as on many desktops: the

@@ -12,11 +12,15 @@
 
 namespace {
 
-// The record files, in order of atomic number.
-QStringList RecordFiles()
+// The catalogue compiler's inputs: the property files, then the record files in order of
+// atomic number.
+QStringList CatalogueFiles()
 {
+    const QDir properties(QStringLiteral(PROPERTY_DIR));
+    QStringList paths{properties.filePath(QStringLiteral("electronegativity.txt")),
+                      properties.filePath(QStringLiteral("ionisation-energy.txt")),
+                      properties.filePath(QStringLiteral("exam-paper-masses.txt"))};
     const QDir records(QStringLiteral(RECORD_DIR));
-    QStringList paths;
     for (const QString &name :
          records.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
         paths << records.filePath(name);
@@ -54,7 +58,10 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("icon-pixels")
             << QStringLiteral(ICON_PIXELS) << QStringList{QStringLiteral(ICON_IMAGE)};
-        QTest::newRow("catalogue-compiler") << QStringLiteral(CATALOGUE_COMPILER) << RecordFiles();
+        QTest::newRow("catalogue-compiler")
+            << QStringLiteral(CATALOGUE_COMPILER) << CatalogueFiles();
+        QTest::newRow("layout-compiler")
+            << QStringLiteral(LAYOUT_COMPILER) << QStringList{QStringLiteral(LAYOUT_TABLE)};
     }
     void aFailedWriteFailsAndLeavesNoFile()
     {

@@ -2,8 +2,9 @@
 // punctuation, spaces, words, one spelling per person, equations that balance, one wording for
 // one kind of statement, and the rules that tie two fields of a record together.
 #include "catalogue/catalogue.h"
-#include "support/chemical_formula.h"
+#include "chemical_formula/formula.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -11,18 +12,45 @@
 #include <iterator>
 
 using namespace catalogue;
-using test_support::AtomCount;
-using test_support::EquationFault;
-using test_support::ParseFormula;
+using chemical_formula::ParseFormula;
 
 namespace {
 
-QStringList Symbols()
+// Checks an equation "2H2+O2=2H2O": one "=", species joined by "+", each a formula with an
+// optional coefficient, and the same atoms on both sides. Empty when it balances, else what is
+// wrong.
+QString EquationFault(const QString &equation)
 {
-    QStringList symbols;
-    for (const auto &entry : ElementCatalogue::Entries())
-        symbols << QString::fromUtf8(entry.record.symbol);
-    return symbols;
+    const QStringList sides = equation.split(QLatin1Char('='));
+    if (sides.size() != 2)
+        return QStringLiteral("not one \"=\"");
+    QMap<QString, long long> totals[2];
+    for (int side = 0; side < 2; ++side) {
+        for (const QString &species : sides[side].split(QLatin1Char('+'))) {
+            const auto parsed = ParseFormula(species);
+            if (!parsed.formula || parsed.formula->charge != 0)
+                return species + QStringLiteral(": ") + parsed.error;
+            for (const auto &element : parsed.formula->elements)
+                totals[side][QString::fromUtf8(
+                    ElementCatalogue::EntryByAtomicNumber(element.atomicNumber).record.symbol)] +=
+                    element.count;
+        }
+    }
+    QStringList differences;
+    for (const auto &side : totals) {
+        for (auto it = side.begin(); it != side.end(); ++it) {
+            if (totals[0].value(it.key()) != totals[1].value(it.key()))
+                differences << QStringLiteral("%1 %2:%3")
+                                   .arg(it.key())
+                                   .arg(totals[0].value(it.key()))
+                                   .arg(totals[1].value(it.key()));
+        }
+    }
+    differences.removeDuplicates();
+    if (differences.isEmpty())
+        return {};
+    return QStringLiteral("does not balance (") + differences.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
 }
 
 bool IsProse(Field field)
@@ -264,45 +292,6 @@ class CatalogueStyleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void formulas_data()
-    {
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QString>("atoms"); // "symbol count" pairs, or the fault
-        QTest::newRow("water") << "H2O"
-                               << "H 2 O 1";
-        QTest::newRow("parentheses") << "Ca3(PO4)2"
-                                     << "Ca 3 O 8 P 2";
-        QTest::newRow("brackets and nesting") << "K3[Fe(CN)6]"
-                                              << "C 6 Fe 1 K 3 N 6";
-        QTest::newRow("hydrate") << "CuSO4·5H2O"
-                                 << "Cu 1 H 10 O 9 S 1";
-        QTest::newRow("retired three-letter symbol") << "UunO2"
-                                                     << "no element \"Uun\"";
-        QTest::newRow("no such element") << "Xy2O"
-                                         << "no element \"Xy\"";
-        QTest::newRow("group not closed") << "Fe(OH3"
-                                          << "not closed";
-        QTest::newRow("stray character") << "H2O-"
-                                         << "unexpected";
-        QTest::newRow("empty group") << "Na()"
-                                     << "empty";
-    }
-    void formulas()
-    {
-        QFETCH(QString, formula);
-        QFETCH(QString, atoms);
-        QString error;
-        const auto parsed = ParseFormula(formula, Symbols(), error);
-        if (!parsed) {
-            QVERIFY2(error.contains(atoms), qPrintable(error));
-            return;
-        }
-        QStringList pairs;
-        for (auto it = parsed->begin(); it != parsed->end(); ++it)
-            pairs << it.key() << QString::number(it.value());
-        QCOMPARE(pairs.join(QLatin1Char(' ')), atoms);
-    }
-
     void equations_data()
     {
         QTest::addColumn<QString>("equation");
@@ -320,13 +309,15 @@ private slots:
         QTest::newRow("two equals signs") << "A=B=C"
                                           << "not one";
         QTest::newRow("zero coefficient") << "0H2+O2=O2"
-                                          << "zero";
+                                          << "个数不能是 0";
+        QTest::newRow("unknown element") << "Xy+O2=XyO2"
+                                         << "没有元素符号 Xy";
     }
     void equations()
     {
         QFETCH(QString, equation);
         QFETCH(QString, fault);
-        const QString found = EquationFault(equation, Symbols());
+        const QString found = EquationFault(equation);
         if (fault.isEmpty())
             QCOMPARE(found, QString());
         else
@@ -335,7 +326,6 @@ private slots:
 
     void everyEquationBalances()
     {
-        const QStringList symbols = Symbols();
         QStringList faults;
         for (const StoredValue &stored : StoredValues()) {
             if (!IsProse(stored.field))
@@ -349,7 +339,7 @@ private slots:
                                                  "at the end: ") +
                                   line;
                 if (match.hasMatch()) {
-                    const QString fault = EquationFault(match.captured(1), symbols);
+                    const QString fault = EquationFault(match.captured(1));
                     if (!fault.isEmpty())
                         faults << stored.where + QStringLiteral(": ") + match.captured(1) +
                                       QStringLiteral(" ") + fault;
@@ -361,7 +351,6 @@ private slots:
 
     void everyFormulaIsWellFormed()
     {
-        const QStringList symbols = Symbols();
         QStringList faults;
         for (const StoredValue &stored : StoredValues()) {
             QStringList formulas;
@@ -381,10 +370,13 @@ private slots:
                 continue;
             }
             for (const QString &formula : formulas) {
-                QString error;
-                if (!ParseFormula(formula, symbols, error))
+                // The records write formulas plainly: no charge, no spaces, the middle dot.
+                const auto parsed = ParseFormula(formula);
+                if (!parsed.formula || parsed.formula->charge != 0 ||
+                    formula.contains(QRegularExpression(QStringLiteral("[ .*•・]"))))
                     faults << stored.where + QStringLiteral(": ") + formula + QStringLiteral(": ") +
-                                  error;
+                                  (parsed.formula ? QStringLiteral("not written plainly")
+                                                  : parsed.error);
             }
         }
         Report(faults);

@@ -1,4 +1,6 @@
-// Compiles the element record files into the catalogue's C++ source; any fault fails the build.
+// Compiles the element record files and the property files into the catalogue's C++ source;
+// any fault fails the build.
+#include "property_file.h"
 #include "record_file.h"
 
 #include <cstdio>
@@ -7,13 +9,15 @@
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: catalogue-compiler OUTPUT.cpp RECORD-FILE...\n";
+    if (argc < 6) {
+        std::cerr << "usage: catalogue-compiler OUTPUT.cpp ELECTRONEGATIVITY.txt "
+                     "IONISATION-ENERGY.txt EXAM-PAPER-MASSES.txt RECORD-FILE...\n";
         return 2;
     }
+    const catalogue::compiler::PropertyFiles properties{argv[2], argv[3], argv[4]};
     std::vector<catalogue::compiler::RecordFile> records;
     std::string error;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 5; i < argc; ++i) {
         auto record = catalogue::compiler::ReadRecordFile(argv[i], error);
         if (!record) {
             std::cerr << error << '\n';
@@ -21,7 +25,8 @@ int main(int argc, char **argv)
         }
         records.push_back(std::move(*record));
     }
-    if (!catalogue::compiler::CheckRecordSet(records, error)) {
+    if (!catalogue::compiler::CheckRecordSet(records, error) ||
+        !catalogue::compiler::AddPropertyFiles(properties, records, error)) {
         std::cerr << error << '\n';
         return 1;
     }
