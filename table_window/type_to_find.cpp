@@ -4,6 +4,7 @@
 #include "table_window/element_tile.h"
 #include "table_window/search_status.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -26,7 +27,6 @@ bool TypesText(const QKeyEvent &event)
 TypeToFind::TypeToFind(const QList<QAbstractButton *> &buttons, QObject *parent) : QObject(parent)
 {
     m_pause.setSingleShot(true);
-    m_pause.setInterval(kPauseMilliseconds);
     connect(&m_pause, &QTimer::timeout, this, &TypeToFind::startAfresh);
     for (QAbstractButton *button : buttons) {
         // Chinese names come through an input method, which serves only widgets that ask.
@@ -67,19 +67,23 @@ bool TypeToFind::eventFilter(QObject *watched, QEvent *event)
 
 void TypeToFind::type(const QString &text)
 {
-    if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() >= kPauseMilliseconds)
+    // The pause that ends the typed text is the one that item views use for their own search.
+    if (!m_sinceLastKey.isValid() ||
+        m_sinceLastKey.elapsed() >= QApplication::keyboardInputInterval())
         startAfresh();
     m_sinceLastKey.start();
-    m_pause.start();
+    m_pause.start(QApplication::keyboardInputInterval());
     m_typed += text;
     // Typing the earlier text again moves on only while its element still has the focus.
     const int after = m_typed == m_earlierTyped ? m_cycleFrom : 0;
+    // An element found whose tile is not among the watched buttons leaves the focus where it is.
     const int z = FindElement(m_typed, after);
-    if (z != 0) {
+    if (QAbstractButton *tile = m_tiles.value(z)) {
         m_found = z;
-        m_tiles.value(z)->setFocus(Qt::OtherFocusReason);
+        tile->setFocus(Qt::OtherFocusReason);
     }
-    emit statusChanged(SearchStatusText(m_typed, z, CountFound(m_typed) > 1));
+    emit statusChanged(
+        SearchStatusText(m_typed, m_tiles.contains(z) ? z : 0, CountFound(m_typed) > 1));
 }
 
 void TypeToFind::startAfresh()

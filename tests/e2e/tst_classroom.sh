@@ -43,8 +43,10 @@ press ctrl+minus
 check "Ctrl+- zooms back to 125 %" becomes client_size "$MAIN" "1119x$((701 + controls))"
 press ctrl+0
 check "Ctrl+0 goes back to 100 %" becomes client_size "$MAIN" "895x$((561 + controls))"
+width_above() { local size; size=$(client_size "$MAIN"); [ "${size%x*}" -gt "$1" ]; }
 for _ in 1 2 3 4 5 6; do press ctrl+plus; done
-check "zoomed in as far as it goes, the window stays on the screen" frame_on_screen "$MAIN"
+check "zoomed in as far as it goes, past 150 %" wait_until width_above 1343
+check "and the window stays on the screen" frame_on_screen "$MAIN"
 press ctrl+0
 check "and Ctrl+0 brings it back" becomes client_size "$MAIN" "895x$((561 + controls))"
 
@@ -73,9 +75,9 @@ for SCREEN in 800x600x24 640x480x24; do
     before=$(client_size "$MAIN")
     check "[$SCREEN] the table is zoomed out ($before)" test "${before%x*}" -lt 895
     press ctrl+minus
-    after=$(client_size "$MAIN")
-    check "[$SCREEN] Ctrl+- zooms out further, down to 67 % ($after)" \
-        test "${after%x*}" -lt "${before%x*}" -o "${after%x*}" -eq 597
+    # Narrower, or 67 % already, the last step: 597 pixels wide.
+    narrower() { local size; size=$(client_size "$MAIN"); [ "${size%x*}" -lt "${before%x*}" ] || [ "${size%x*}" -eq 597 ]; }
+    check "[$SCREEN] Ctrl+- zooms out further, down to 67 %" wait_until narrower
     check "[$SCREEN] and the window stays on the screen" frame_on_screen "$MAIN"
     end_program
     end_desktop
