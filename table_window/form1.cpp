@@ -2,6 +2,7 @@
 
 #include "detail_window/detail_window.h"
 #include "shell/classic_look.h"
+#include "table_window/about_box.h"
 #include "table_window/form1_layout.h"
 #include "table_window/table_area.h"
 #include "table_window/table_canvas.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -51,6 +51,24 @@ QMenu *AddMenu(QMenuBar *bar, const QString &name, const QString &title, const Q
     return menu;
 }
 
+// The status line under the table: what a search typed on the table has found.
+QLabel *CreateStatusLine(QWidget *parent)
+{
+    auto *status = new QLabel(parent);
+    status->setObjectName(QStringLiteral("searchStatus"));
+    status->setAccessibleDescription(QStringLiteral("查找状态：输入的文字和找到的元素"));
+    status->setTextFormat(Qt::PlainText);
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    status->setMargin(1);
+    status->setAutoFillBackground(true);
+    // However long the text, the status line never widens the window.
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    status->setFixedHeight(status->fontMetrics().height() + 2 * (status->frameWidth() + 1));
+    UseFaceColour(status);
+    return status;
+}
+
 } // namespace
 
 Form1::Form1(std::unique_ptr<shell::WindowFactory> factory, QWidget *parent)
@@ -66,18 +84,7 @@ Form1::Form1(std::unique_ptr<shell::WindowFactory> factory, QWidget *parent)
     setAutoFillBackground(true);
 
     m_area = new TableArea(this);
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("searchStatus"));
-    m_status->setAccessibleDescription(QStringLiteral("查找状态：输入的文字和找到的元素"));
-    m_status->setTextFormat(Qt::PlainText);
-    m_status->setFrameShape(QFrame::Panel);
-    m_status->setFrameShadow(QFrame::Sunken);
-    m_status->setMargin(1);
-    m_status->setAutoFillBackground(true);
-    // However long the text, the status line never widens the window.
-    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_status->setFixedHeight(m_status->fontMetrics().height() + 2 * (m_status->frameWidth() + 1));
-    UseFaceColour(m_status);
+    m_status = CreateStatusLine(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -252,22 +259,8 @@ void Form1::showUserGuide()
 
 void Form1::showAbout()
 {
-    if (!m_about) {
-        m_about = new QMessageBox(
-            QMessageBox::Information, QStringLiteral("关于元素周期表"),
-            QStringLiteral("元素周期表\n版本 %1\n\n"
-                           "化学元素周期表，列出 118 种元素的资料，供中文读者使用。\n\n"
-                           "本程序是自由软件：你可以按照 GNU 通用公共许可证第 3 版，"
-                           "或（由你选择）任何更新的版本（GPL-3.0-or-later）的条款"
-                           "重新发布和修改它。发布本程序是希望它有用，但不提供任何担保。")
-                .arg(QStringLiteral(PERIODIC_TABLE_VERSION)),
-            QMessageBox::Ok, this);
-        m_about->setObjectName(QStringLiteral("aboutBox"));
-        m_about->setAccessibleName(QStringLiteral("关于元素周期表"));
-        m_about->setTextFormat(Qt::PlainText);
-        // Without a translation loaded Qt would label the button in English.
-        m_about->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    }
+    if (!m_about)
+        m_about = CreateAboutBox(this);
     m_about->open();
 }
 
