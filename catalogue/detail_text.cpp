@@ -1,5 +1,7 @@
 #include "catalogue/detail_text.h"
 
+#include "catalogue/units.h"
+
 #include <array>
 
 namespace catalogue {
@@ -87,7 +89,10 @@ std::string MolarMassText(const ElementRecord &record)
     return std::to_string(value);
 }
 
-std::string FieldValue(const ElementRecord &record, Field field)
+namespace {
+
+// The value before its unit.
+std::string BareFieldValue(const ElementRecord &record, Field field)
 {
     const std::string z = std::to_string(record.atomicNumber);
     switch (field) {
@@ -110,6 +115,13 @@ std::string FieldValue(const ElementRecord &record, Field field)
     default:
         return std::string(record.StoredValue(field));
     }
+}
+
+} // namespace
+
+std::string FieldValue(const ElementRecord &record, Field field)
+{
+    return WithUnit(BareFieldValue(record, field), FieldUnit(field, record.gas));
 }
 
 std::string BuildDetailText(const ElementRecord &record)

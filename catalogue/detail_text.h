@@ -25,7 +25,8 @@ std::string ProtonRelativeMassText(int atomicNumber);
 /// stands ("[98]" gives "98"), a decimal rounded half to even ("178.5" gives "178").
 std::string MolarMassText(const ElementRecord &record);
 
-/// The value a present field shows: the rule's text for a derived field, the stored text else.
+/// The value a present field shows: the rule's text for a derived field, the stored text else,
+/// with the field's unit after each number (units.h).
 std::string FieldValue(const ElementRecord &record, Field field);
 
 /// One line per present field, "label：value", joined by CR LF, no break after the last.

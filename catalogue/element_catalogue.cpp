@@ -34,4 +34,13 @@ const CatalogueEntry &ElementCatalogue::EntryByAtomicNumber(int atomicNumber)
     return detail::kCatalogueEntries[atomicNumber - 1];
 }
 
+const CatalogueEntry *ElementCatalogue::EntryBySymbol(std::string_view symbol)
+{
+    for (const CatalogueEntry &entry : detail::kCatalogueEntries) {
+        if (entry.record.symbol == symbol)
+            return &entry;
+    }
+    return nullptr;
+}
+
 } // namespace catalogue

@@ -94,6 +94,9 @@ public:
 
     /// The entry of element Z; Z must be 1 to 118.
     static const CatalogueEntry &EntryByAtomicNumber(int atomicNumber);
+
+    /// The entry of the element with this symbol ("Fe", by case), or null if there is none.
+    static const CatalogueEntry *EntryBySymbol(std::string_view symbol);
 };
 
 } // namespace catalogue

@@ -75,6 +75,8 @@ struct ElementRecord
     std::string_view chineseName;
     std::string_view pinyin; ///< the Chinese name's reading with its tone mark, e.g. "tiě"
     bool radioactive = false;
+    /// A gas at 0 ℃: its boiling point is below 0 ℃; its density is given in g/L.
+    bool gas = false;
     HighestOxideLabel highestOxideLabel = HighestOxideLabel::Full;
     std::uint32_t presentFields = 0; ///< bit n-1 set when field n is present
     /// Index n-1; empty for a derived field. The relative atomic mass is kept also where the

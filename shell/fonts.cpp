@@ -10,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #ifdef PERIODIC_TABLE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -61,24 +63,30 @@ QStringList Substitutes(const FaceNames &face)
     return substitutes;
 }
 
-// Whether one of the face's fonts is installed. The families are listed once: the fonts do not
-// change while the program runs, and QFontDatabase::hasFamily would have fontconfig run through
-// all its rules for every name asked.
-bool Installed(const FaceNames &face)
+// Whether one of the face's fonts is installed. Fontconfig lists a font under its name in the
+// user's language (WenQuanYi Zen Hei as 文泉驿正黑 under zh_CN); hasFamily knows its other names
+// too. Asked once per face: the fonts do not change while the program runs.
+bool Installed(FontFace face)
 {
-    static const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [](const QString &family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    };
-    const QStringList substitutes = Substitutes(face);
-    return isInstalled(QString::fromUtf8(face.name)) ||
-           std::any_of(substitutes.begin(), substitutes.end(), isInstalled);
+    static const std::array<bool, std::size(kFaces)> installed = [] {
+        std::array<bool, std::size(kFaces)> result{};
+        for (std::size_t i = 0; i < std::size(kFaces); ++i) {
+            const QStringList names =
+                QStringList{QString::fromUtf8(kFaces[i].name)} + Substitutes(kFaces[i]);
+            result[i] = std::any_of(names.begin(), names.end(), &QFontDatabase::hasFamily);
+        }
+        return result;
+    }();
+    return installed[static_cast<std::size_t>(face)];
 }
 
 // The installed font from which Qt draws the Chinese text of `font`, or an empty string when
 // none has the glyphs.
 QString ChineseStandIn(const QFont &font)
 {
+    // A platform without fonts (minimal) draws boxes from a font that has no name to ask.
+    if (QFontDatabase::families().isEmpty())
+        return QString();
     const QString sample = QStringLiteral("元素周期表");
     QTextLayout layout(sample, font);
     layout.beginLayout();
@@ -102,9 +110,9 @@ void InstallFontSubstitutes()
 
     // Said once, for the faces that are missing.
     for (const FontFace face : {FontFace::SongTi, FontFace::HeiTi, FontFace::KaiTi}) {
-        const FaceNames &names = kFaces[static_cast<int>(face)];
-        if (Installed(names))
+        if (Installed(face))
             continue;
+        const FaceNames &names = kFaces[static_cast<int>(face)];
         const QString standIn = ChineseStandIn(ProgramFont(face, 9));
         if (standIn.isEmpty()) {
             SayOnStandardError(QStringLiteral("没有安装中文字体，中文将显示为空白方框"));
@@ -125,8 +133,10 @@ void UseBitmapStrikes()
     // a scale factor of 2 among them, and every other face stay anti-aliased.
     const QByteArray rule =
         QString::fromUtf8(kStrikeRule).arg(QString::fromUtf8(kSongTiStandIn)).toUtf8();
-    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                   reinterpret_cast<const FcChar8 *>(rule.constData()), FcTrue);
+    if (!FcConfigParseAndLoadFromMemory(
+            FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(rule.constData()), FcTrue))
+        SayOnStandardError(
+            QStringLiteral("fontconfig 不接受宋体点阵字形的规则，宋体小字将显示为灰色的平滑笔画"));
 #endif
 }
 
@@ -138,7 +148,7 @@ QFont ProgramFont(FontFace face, int points, bool bold)
     // Each face covers every character the program shows (the tests check it), so Qt need not
     // look for fallback fonts, a search through all installed fonts for every script. A face
     // that is not installed leaves Qt to find whatever installed font has the glyphs.
-    if (Installed(names))
+    if (Installed(face))
         font.setStyleStrategy(QFont::NoFontMerging);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;

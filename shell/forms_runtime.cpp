@@ -2,6 +2,7 @@
 
 #include "shell/classic_look.h"
 #include "shell/fonts.h"
+#include "shell/scale_settings.h"
 #include "shell/start_up_guards.h"
 #include "shell/window_icon_p.h"
 
@@ -36,6 +37,8 @@ void ConfigureApplication(QApplication &application)
                                                  image.size, image.size, QImage::Format_ARGB32)));
     }
     QApplication::setWindowIcon(icon);
+    // Typing to find a tile starts afresh after a second without a key.
+    QApplication::setKeyboardInputInterval(1000);
     // The end rule: the program ends when its last window has closed, whichever it is.
     QApplication::setQuitOnLastWindowClosed(true);
 }
@@ -43,16 +46,13 @@ void ConfigureApplication(QApplication &application)
 int RunProgram(const std::function<QWidget *()> &createWindow)
 {
     OpenClosedStandardStreams();
-    IgnoreInvalidScaleFactor();
+    IgnoreUnusableScaleSettings();
     PrepareRuntime();
     // The program takes no command line: Qt sees only the program's name.
     int argc = 1;
     char name[] = "periodic-table";
     char *argv[] = {name, nullptr};
-    const auto application = [&] {
-        const DisplayFailureGuard guard;
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     ConfigureApplication(*application);
 
     return RunStartupWindow(createWindow());

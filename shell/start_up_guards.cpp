@@ -2,40 +2,23 @@
 
 #include "shell/standard_error.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace shell {
 
 namespace {
-
-constexpr double kLargestScaleFactor = 8;
-
-// What could not be reached, naming the display as the user set it for the platform Qt tries.
-QString DisplayFailureMessage()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("wayland")) {
-        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        return QStringLiteral("无法连接到 Wayland 显示服务器“%1”，程序不能启动")
-            .arg(display.isEmpty() ? QStringLiteral("wayland-0") : QString::fromLocal8Bit(display));
-    }
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return QStringLiteral("无法打开 Qt 平台“%1”，程序不能启动")
-            .arg(QString::fromLocal8Bit(platform));
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        return QStringLiteral("未设置 DISPLAY，无法连接到 X 显示服务器，程序不能启动");
-    return QStringLiteral("无法连接到 X 显示服务器“%1”，程序不能启动")
-        .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
-}
 
 struct HeldMessage
 {
@@ -45,16 +28,84 @@ struct HeldMessage
 };
 
 QtMessageHandler g_previousHandler = nullptr;
+// Qt may give messages from threads of its own, such as the display connection's reader.
+std::mutex g_heldMessagesMutex;
 QList<HeldMessage> g_heldMessages;
+
+QList<HeldMessage> TakeHeldMessages()
+{
+    const std::lock_guard lock(g_heldMessagesMutex);
+    return std::exchange(g_heldMessages, {});
+}
+
+void PassOn(const HeldMessage &message)
+{
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    if (g_previousHandler)
+        g_previousHandler(message.type, context, message.text);
+    else
+        qt_message_output(message.type, context, message.text);
+}
+
+// What could not be reached, when one of Qt's lines says that it could not connect to a display
+// server; the last one, of the platform Qt tried last. Empty when none says so.
+QString ConnectionFailure(const QList<HeldMessage> &held)
+{
+    for (auto message = held.crbegin(); message != held.crend(); ++message) {
+        if (message->text.startsWith(QLatin1String("could not connect to display"))) {
+            const QString display = qEnvironmentVariable("DISPLAY");
+            if (display.isEmpty())
+                return QStringLiteral("未设置 DISPLAY，无法连接到 X 显示服务器，程序不能启动");
+            return QStringLiteral("无法连接到 X 显示服务器“%1”，程序不能启动").arg(display);
+        }
+        if (message->text.startsWith(QLatin1String("Failed to create wl_display"))) {
+            const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+            return QStringLiteral("无法连接到 Wayland 显示服务器“%1”，程序不能启动")
+                .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+        }
+    }
+    return QString();
+}
+
+// The platform plugin that Qt's lines say it could not find or load, last of all.
+QString FailedPlatform(const QList<HeldMessage> &held)
+{
+    static const QRegularExpression plugin(QStringLiteral("Qt platform plugin \"([^\"]+)\""));
+    for (auto message = held.crbegin(); message != held.crend(); ++message) {
+        const QRegularExpressionMatch match = plugin.match(message->text);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+}
+
+[[noreturn]] void EndStart(const QString &line)
+{
+    SayOnStandardError(line);
+    std::_Exit(kNoDisplayExitStatus);
+}
 
 void HoldOrEndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        // Without a platform Qt aborts, leaving a core file and advice that does not help.
-        SayOnStandardError(DisplayFailureMessage());
-        std::_Exit(kNoDisplayExitStatus);
+    if (type != QtFatalMsg) {
+        const std::lock_guard lock(g_heldMessagesMutex);
+        g_heldMessages.append({type, QByteArray(context.category), text});
+        return;
     }
-    g_heldMessages.append({type, QByteArray(context.category), text});
+    // Qt would abort, leaving a core file.
+    const QList<HeldMessage> held = TakeHeldMessages();
+    const QString unreachable = ConnectionFailure(held);
+    if (!unreachable.isEmpty())
+        EndStart(unreachable);
+    // Qt's own lines say why. Its last one advises reinstalling the program, which does not
+    // help when a platform cannot be loaded; it is passed on only when it says something else.
+    for (const HeldMessage &message : held)
+        PassOn(message);
+    if (text.contains(QLatin1String("no Qt platform plugin could be initialized")))
+        EndStart(
+            QStringLiteral("无法加载 Qt 平台插件“%1”，程序不能启动").arg(FailedPlatform(held)));
+    PassOn({QtCriticalMsg, QByteArray(context.category), text});
+    EndStart(QStringLiteral("Qt 无法启动，程序不能启动"));
 }
 
 } // namespace
@@ -71,39 +122,19 @@ void OpenClosedStandardStreams()
     }
 }
 
-void IgnoreInvalidScaleFactor()
+std::unique_ptr<QApplication> StartApplication(int &argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
-    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
-    bool isNumber = false;
-    const double factor = value.toDouble(&isNumber);
-    if (isNumber && std::isfinite(factor) && factor > 0 && factor <= kLargestScaleFactor)
-        return;
-    qunsetenv("QT_SCALE_FACTOR");
-    SayOnStandardError(QStringLiteral("忽略 QT_SCALE_FACTOR=“%1”（应为大于 0、不大于 %2 的数），"
-                                      "按比例 1 显示")
-                           .arg(QString::fromLocal8Bit(value))
-                           .arg(kLargestScaleFactor));
-}
-
-DisplayFailureGuard::DisplayFailureGuard()
-{
-    g_heldMessages.clear();
+    TakeHeldMessages();
     g_previousHandler = qInstallMessageHandler(HoldOrEndOnFatal);
-}
-
-DisplayFailureGuard::~DisplayFailureGuard()
-{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // A platform without a screen (linuxfb without a framebuffer) would abort at the first window.
+    if (QGuiApplication::screens().isEmpty())
+        EndStart(QStringLiteral("Qt 平台“%1”没有屏幕，程序不能启动")
+                     .arg(QGuiApplication::platformName()));
     qInstallMessageHandler(g_previousHandler);
-    for (const HeldMessage &message : std::as_const(g_heldMessages)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        if (g_previousHandler)
-            g_previousHandler(message.type, context, message.text);
-        else
-            qt_message_output(message.type, context, message.text);
-    }
-    g_heldMessages.clear();
+    for (const HeldMessage &message : TakeHeldMessages())
+        PassOn(message);
+    return application;
 }
 
 } // namespace shell

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class QApplication;
+
 namespace shell {
 
 /// Opens /dev/null on any of the standard descriptors 0 to 2 that is closed, so that nothing
@@ -7,23 +11,12 @@ namespace shell {
 /// 2 would otherwise receive every warning. Call first of all.
 void OpenClosedStandardStreams();
 
-/// Drops a QT_SCALE_FACTOR that is not a positive finite number of at most 8, with one line
-/// on standard error: Qt would crash or never show a window with it. Call before the
-/// application object exists.
-void IgnoreInvalidScaleFactor();
-
-/// While it lives, a failure to reach the display ends the program with one line on standard
-/// error that names the display and with status 1, instead of Qt's abort; other messages
-/// that Qt gives meanwhile are passed on when it ends. Hold one around the construction of
-/// the application object.
-class DisplayFailureGuard
-{
-public:
-    DisplayFailureGuard();
-    ~DisplayFailureGuard();
-    DisplayFailureGuard(const DisplayFailureGuard &) = delete;
-    DisplayFailureGuard &operator=(const DisplayFailureGuard &) = delete;
-};
+/// Creates the application object. Where it cannot start, the program ends with status 1
+/// instead of Qt's abort: after one line on standard error that names the display when Qt
+/// could not connect to it, or the platform when that yields no screen; otherwise after Qt's
+/// own lines that say why and one line that names the platform. Messages that Qt gives while
+/// the application starts are passed on once it has.
+std::unique_ptr<QApplication> StartApplication(int &argc, char **argv);
 
 /// Exit status of a program that could not reach its display.
 inline constexpr int kNoDisplayExitStatus = 1;

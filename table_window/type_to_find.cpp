@@ -3,6 +3,7 @@
 #include "table_window/element_search.h"
 #include "table_window/element_tile.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -61,15 +62,19 @@ bool TypeToFind::eventFilter(QObject *watched, QEvent *event)
 
 void TypeToFind::type(const QString &text)
 {
-    if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() >= kPauseMilliseconds)
+    // The pause that ends the typed text is the one that item views use for their own search.
+    if (!m_sinceLastKey.isValid() ||
+        m_sinceLastKey.elapsed() >= QApplication::keyboardInputInterval())
         startAfresh();
     m_sinceLastKey.start();
     m_typed += text;
     // Typing the earlier text again moves on only while its element still has the focus.
     const int after = m_typed == m_earlierTyped ? m_cycleFrom : 0;
-    if (const int z = FindElement(m_typed, after)) {
+    // An element found whose tile is not among the watched buttons leaves the focus where it is.
+    const int z = FindElement(m_typed, after);
+    if (QAbstractButton *tile = m_tiles.value(z)) {
         m_found = z;
-        m_tiles.value(z)->setFocus(Qt::OtherFocusReason);
+        tile->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -12,8 +12,9 @@ namespace table_window {
 /// Type to find on the main window: as the user types on any of its buttons, the keyboard
 /// focus moves to the tile of the element that the text typed so far finds (FindElement);
 /// typing that finds nothing leaves the focus where it is. Text comes from key presses and from
-/// what an input method commits. The text starts afresh after a second without typing, or after
-/// Esc; typing the same text again then moves on to the next element it finds.
+/// what an input method commits. The text starts afresh after a pause of
+/// QApplication::keyboardInputInterval() without typing, or after Esc; typing the same text
+/// again then moves on to the next element it finds.
 class TypeToFind : public QObject
 {
     Q_OBJECT
@@ -22,9 +23,6 @@ public:
     /// Watches `buttons` (each element tile among them is a target) and takes them input-method
     /// enabled.
     TypeToFind(const QList<QAbstractButton *> &buttons, QObject *parent);
-
-    /// How long a pause ends the text typed so far.
-    static constexpr int kPauseMilliseconds = 1000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -18,11 +18,7 @@ QStringList Words(std::string_view text)
 
 int AtomicNumberOf(const QString &symbol)
 {
-    for (const auto &entry : ElementCatalogue::Entries()) {
-        if (QString::fromUtf8(entry.record.symbol) == symbol)
-            return entry.record.atomicNumber;
-    }
-    qFatal("no element %s", qPrintable(symbol));
+    return ElementCatalogue::EntryBySymbol(symbol.toStdString())->record.atomicNumber;
 }
 
 QString Value(const ElementRecord &record, Field field)
@@ -330,7 +326,7 @@ private slots:
             QVERIFY2(std::abs(molar - mass.toDouble()) <= 0.5, record.symbol.data());
             if (record.Has(Field::RelativeAtomicMass))
                 QVERIFY(DetailLines(record.atomicNumber)
-                            .contains(QStringLiteral("摩尔质量：%1").arg(molar)));
+                            .contains(QStringLiteral("摩尔质量：%1 g/mol").arg(molar)));
         }
     }
 
@@ -397,25 +393,25 @@ private slots:
         QTest::newRow("Ds named") << 110 << "元素中文名称：钅达";
         QTest::newRow("Og marked") << 118 << "元素符号：Og *";
         QTest::newRow("Og named") << 118 << "元素中文名称：气奥";
-        QTest::newRow("Tc molar mass") << 43 << "摩尔质量：98";
-        QTest::newRow("U molar mass") << 92 << "摩尔质量：238";
-        QTest::newRow("Ra molar mass") << 88 << "摩尔质量：226";
-        QTest::newRow("Sg molar mass, no mass line") << 106 << "摩尔质量：263";
-        QTest::newRow("Bh molar mass, no mass line") << 107 << "摩尔质量：264";
-        QTest::newRow("Cn molar mass, no mass line") << 112 << "摩尔质量：277";
+        QTest::newRow("Tc molar mass") << 43 << "摩尔质量：98 g/mol";
+        QTest::newRow("U molar mass") << 92 << "摩尔质量：238 g/mol";
+        QTest::newRow("Ra molar mass") << 88 << "摩尔质量：226 g/mol";
+        QTest::newRow("Sg molar mass, no mass line") << 106 << "摩尔质量：263 g/mol";
+        QTest::newRow("Bh molar mass, no mass line") << 107 << "摩尔质量：264 g/mol";
+        QTest::newRow("Cn molar mass, no mass line") << 112 << "摩尔质量：277 g/mol";
         QTest::newRow("Nh mass number") << 113 << "相对原子质量：[286]";
         QTest::newRow("Fl mass number") << 114 << "相对原子质量：[289]";
         QTest::newRow("Mc mass number") << 115 << "相对原子质量：[290]";
         QTest::newRow("Lv mass number") << 116 << "相对原子质量：[293]";
         QTest::newRow("Ts mass number") << 117 << "相对原子质量：[294]";
         QTest::newRow("Og mass number") << 118 << "相对原子质量：[294]";
-        QTest::newRow("Og molar mass") << 118 << "摩尔质量：294";
+        QTest::newRow("Og molar mass") << 118 << "摩尔质量：294 g/mol";
         QTest::newRow("Nh group") << 113 << "所属族数：IIIA";
         QTest::newRow("Og group") << 118 << "所属族数：0";
         QTest::newRow("nuclear charge") << 26 << "核电荷数：26";
         QTest::newRow("U mass") << 92 << "相对原子质量：238.0";
-        QTest::newRow("Hf molar mass") << 72 << "摩尔质量：178";
-        QTest::newRow("Dy molar mass") << 66 << "摩尔质量：162";
+        QTest::newRow("Hf molar mass") << 72 << "摩尔质量：178 g/mol";
+        QTest::newRow("Dy molar mass") << 66 << "摩尔质量：162 g/mol";
         QTest::newRow("He blank hydride") << 2 << "氢化物： ";
         QTest::newRow("Fe five-space discovery") << 26 << "发现时间和地点：     ";
         QTest::newRow("Zn place alone") << 30 << "发现时间和地点：德国";
@@ -428,12 +424,37 @@ private slots:
             << "聚四氟乙烯(塑料王)"
                "：产量最大的含氟聚合物，用作化工设备的防腐衬里、密封件和不粘锅涂层";
         QTest::newRow("Ra group") << 88 << "所属族数：IIA";
+        QTest::newRow("H density of a gas, per litre") << 1 << "密度：0.08988 g/L";
+        QTest::newRow("Rn density of a gas, per litre") << 86 << "密度：9.73 g/L";
+        QTest::newRow("Br density of a liquid") << 35 << "密度：3.119 g/cm³";
+        QTest::newRow("Fe density") << 26 << "密度：7.874 g/cm³";
+        QTest::newRow("Fe melting point") << 26 << "熔点：1538.0 ℃";
+        QTest::newRow("H boiling point below zero") << 1 << "沸点：-252.88 ℃";
+        QTest::newRow("C sublimation point") << 6 << "沸点：3825.0 ℃ 升华";
+        QTest::newRow("He melting point under pressure") << 2 << "熔点：-272.2 ℃ 加压下";
+        QTest::newRow("S two forms, each with its unit")
+            << 16 << "熔点：112.8 ℃(斜方硫)/119.0 ℃(单斜硫)";
+        QTest::newRow("P one form named") << 15 << "沸点：280.5 ℃(白磷)";
+        QTest::newRow("Fe radius in angstrom, as stored") << 26 << "原子半径：1.72 Å";
+        QTest::newRow("H proton mass") << 1 << "质子质量：1.673E-27 kg";
+        QTest::newRow("Fe molar mass") << 26 << "摩尔质量：56 g/mol";
+        QTest::newRow("Fm density stays empty") << 100 << "密度：";
     }
     void telling()
     {
         QFETCH(int, z);
         QFETCH(QString, line);
         QVERIFY2(DetailLines(z).contains(line), qPrintable(line));
+    }
+
+    void gasesAreThoseThatBoilBelowZero()
+    {
+        QStringList gases;
+        for (const auto &entry : ElementCatalogue::Entries()) {
+            if (entry.record.gas)
+                gases << QString::fromUtf8(entry.record.symbol);
+        }
+        QCOMPARE(gases.join(QLatin1Char(' ')), QStringLiteral("H He N O F Ne Cl Ar Kr Xe Rn"));
     }
 
     void heliumEndsWithASpaceAndNoTextWithABreak()
@@ -477,10 +498,14 @@ private slots:
 
     void everyTextIsGbk()
     {
+        // But for the signs of two units, which GBK lacks and the windows' fonts carry.
+        const QString cubic = QString::fromUtf8(FieldUnit(Field::Density, false));
+        const QString angstrom = QString::fromUtf8(FieldUnit(Field::AtomicRadius, false));
+        QVERIFY(!test_support::EncodableInGbk(cubic) && !test_support::EncodableInGbk(angstrom));
         for (const auto &entry : ElementCatalogue::Entries()) {
-            QVERIFY2(
-                test_support::EncodableInGbk(QString::fromStdString(BuildDetailText(entry.record))),
-                entry.record.symbol.data());
+            QString text = QString::fromStdString(BuildDetailText(entry.record));
+            text.remove(cubic).remove(angstrom);
+            QVERIFY2(test_support::EncodableInGbk(text), entry.record.symbol.data());
             QVERIFY(
                 test_support::EncodableInGbk(QString::fromStdString(TileCaption(entry.record))));
         }

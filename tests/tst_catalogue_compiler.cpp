@@ -1,4 +1,5 @@
 // The compiler of the record files rejects every malformed file, so the build fails on it.
+#include "property_file.h"
 #include "record_file.h"
 
 #include <QDir>
@@ -85,6 +86,20 @@ private slots:
                                          << "LF alone";
         QTest::newRow("not UTF-8") << kHeader + " 4 元素英文名称 |\xff|\n"
                                    << "not UTF-8";
+        QTest::newRow("UTF-8 overlong slash") << kHeader + " 4 元素英文名称 |\xc0\xaf|\n"
+                                              << "not UTF-8";
+        QTest::newRow("UTF-8 overlong three bytes") << kHeader + " 4 元素英文名称 |\xe0\x80\xaf|\n"
+                                                    << "not UTF-8";
+        QTest::newRow("UTF-8 surrogate") << kHeader + " 4 元素英文名称 |\xed\xa0\x80|\n"
+                                         << "not UTF-8";
+        QTest::newRow("UTF-8 above U+10FFFF, lead F5")
+            << kHeader + " 4 元素英文名称 |\xf5\x80\x80\x80|\n"
+            << "not UTF-8";
+        QTest::newRow("UTF-8 above U+10FFFF, lead F4")
+            << kHeader + " 4 元素英文名称 |\xf4\x90\x80\x80|\n"
+            << "not UTF-8";
+        QTest::newRow("UTF-8 cut short") << kHeader + " 4 元素英文名称 |\xe9\x93|\n"
+                                         << "not UTF-8";
         QTest::newRow("radioactive neither yes nor no")
             << QByteArray(kHeader).replace("radioactive: no", "radioactive: maybe") << "yes or no";
         QTest::newRow("pinyin without its tone mark")
@@ -105,6 +120,46 @@ private slots:
                                                   << "whole number";
         QTest::newRow("molar mass from nothing") << kHeader + "13 摩尔质量\n"
                                                  << "field 13 needs field 5 or a mass-number";
+        QTest::newRow("a note not of the vocabulary") << kHeader + "19 沸点 |3652.0 约|\n"
+                                                      << "升华, 加压下 or 估计";
+        QTest::newRow("a unit written into the data") << kHeader + "17 密度 |7.874 g/cm³|\n"
+                                                      << "升华, 加压下 or 估计";
+        QTest::newRow("a note without its space") << kHeader + "19 沸点 |3652.0升华|\n"
+                                                  << "is not a number";
+        QTest::newRow("a note after two spaces") << kHeader + "19 沸点 |3652.0  升华|\n"
+                                                 << "升华, 加压下 or 估计";
+        QTest::newRow("a form's name not closed") << kHeader + "17 密度 |3.51(金刚石/2.25|\n"
+                                                  << "is not a number";
+        QTest::newRow("a note on the radius") << kHeader + "23 原子半径 |1.72 估计|\n"
+                                              << "without a note";
+        QTest::newRow("a mass in words") << kHeader + " 5 相对原子质量 |约1|\n"
+                                         << "decimal or a mass number";
+    }
+
+    void readsTheNumbersOfARecord()
+    {
+        std::string error;
+        const auto record = ReadRecordFile(
+            Write(kHeader + " 5 相对原子质量 |[98]|\n17 密度 |3.51(金刚石)/2.25(石墨)|\n"
+                            "18 熔点 |-272.2 加压下|\n19 沸点 |-252.88|\n23 原子半径 ||\n"
+                            "26 发现时间和地点 |1766     英国|\n"),
+            error);
+        QVERIFY2(record, error.c_str());
+        auto number = [&](catalogue::Property property) {
+            const auto &found = record->numbers[static_cast<std::size_t>(property)];
+            return found ? QString::fromStdString(found->digits) : QStringLiteral("none");
+        };
+        auto note = [&](catalogue::Property property) {
+            return record->numbers[static_cast<std::size_t>(property)]->note;
+        };
+        QCOMPARE(number(catalogue::Property::RelativeAtomicMass), "98");
+        QCOMPARE(note(catalogue::Property::RelativeAtomicMass), catalogue::ValueNote::MassNumber);
+        QCOMPARE(number(catalogue::Property::Density), "3.51"); // the first form
+        QCOMPARE(number(catalogue::Property::MeltingPoint), "-272.2");
+        QCOMPARE(note(catalogue::Property::MeltingPoint), catalogue::ValueNote::UnderPressure);
+        QCOMPARE(number(catalogue::Property::AtomicRadius), "none");
+        QCOMPARE(number(catalogue::Property::DiscoveryYear), "1766");
+        QVERIFY(record->gas); // it boils below 0 ℃
     }
 
     void massNumberWithoutItsLine()
@@ -117,6 +172,16 @@ private slots:
         QCOMPARE(record->values[4], std::string("[263]"));
         QCOMPARE(record->pinyin, std::string("qīng"));
     }
+    void acceptsTheEdgesOfUtf8()
+    {
+        // U+0080, U+07FF, U+0800, U+D7FF, U+E000, U+10000 and U+10FFFF.
+        const QByteArray edges = "\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80"
+                                 "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf";
+        std::string error;
+        const auto record = ReadRecordFile(Write(kHeader + "28 元素用途 |" + edges + "|\n"), error);
+        QVERIFY2(record, error.c_str());
+        QCOMPARE(record->values[27], edges.toStdString());
+    }
     void rejectsMalformedRecords()
     {
         QFETCH(QByteArray, content);
@@ -125,6 +190,46 @@ private slots:
         QVERIFY(!ReadRecordFile(Write(content), message));
         QVERIFY2(QString::fromStdString(message).contains(error), message.c_str());
         QVERIFY2(QString::fromStdString(message).startsWith(m_dir.path()), message.c_str());
+    }
+
+    void rejectsMalformedPropertyFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("symbol of another element")
+            << QByteArray("# header\n1 He 2.20\n") << "element 1 is H, not He";
+        QTest::newRow("no such atomic number") << QByteArray("119 Uue 0.9\n") << "no element";
+        QTest::newRow("falling order") << QByteArray("2 He 1.0\n1 H 2.20\n") << "rising order";
+        QTest::newRow("an element twice") << QByteArray("1 H 2.20\n1 H 2.20\n") << "rising order";
+        QTest::newRow("not a number") << QByteArray("1 H about\n") << "not a decimal";
+        QTest::newRow("negative") << QByteArray("1 H -2.20\n") << "not a decimal";
+        QTest::newRow("a fourth column")
+            << QByteArray("1 H 2.20 eV\n") << "\"atomic-number symbol value\"";
+    }
+    void rejectsMalformedPropertyFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        std::vector<RecordFile> records(2);
+        records[0].symbol = "H";
+        records[1].symbol = "He";
+        std::string message;
+        QVERIFY(!ReadPropertyFile(Write(content), records, message));
+        QVERIFY2(QString::fromStdString(message).contains(error), message.c_str());
+        QVERIFY2(QString::fromStdString(message).startsWith(m_dir.path()), message.c_str());
+    }
+
+    void readsAPropertyFile()
+    {
+        std::vector<RecordFile> records(2);
+        records[0].symbol = "H";
+        records[1].symbol = "He";
+        std::string error;
+        const auto values =
+            ReadPropertyFile(Write("# Unit: kJ/mol\n1 H 1312.0\n2 He 2372.3\n"), records, error);
+        QVERIFY2(values, error.c_str());
+        QCOMPARE(values->size(), std::size_t(2));
+        QCOMPARE(values->at(2).digits, std::string("2372.3"));
     }
 
     void theRecordSetIsWhole()
@@ -151,6 +256,10 @@ private slots:
         auto duplicate = records;
         duplicate[5].symbol = duplicate[4].symbol;
         QVERIFY(!CheckRecordSet(duplicate, error));
+        auto massless = records;
+        massless[7].numbers[0].reset();
+        QVERIFY(!CheckRecordSet(massless, error));
+        QVERIFY(QString::fromStdString(error).contains(QStringLiteral("no mass")));
     }
 };
 

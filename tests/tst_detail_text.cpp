@@ -124,6 +124,60 @@ private slots:
         QCOMPARE(QString::fromStdString(MolarMassText(record)), expected);
     }
 
+    // The one unit rule: the unit after each number, before a form's name and a note.
+    void units_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("gas");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("density of a solid") << 17 << false << "7.874"
+                                            << "密度：7.874 g/cm³";
+        QTest::newRow("density of a gas, per litre") << 17 << true << "0.0899"
+                                                     << "密度：0.0899 g/L";
+        QTest::newRow("density of forms, each with its unit")
+            << 17 << false << "3.51(金刚石)/2.25(石墨)"
+            << "密度：3.51 g/cm³(金刚石)/2.25 g/cm³(石墨)";
+        QTest::newRow("melting point") << 18 << false << "1538.0"
+                                       << "熔点：1538.0 ℃";
+        QTest::newRow("below zero") << 18 << true << "-259.16"
+                                    << "熔点：-259.16 ℃";
+        QTest::newRow("a note after the unit") << 19 << false << "3825.0 升华"
+                                               << "沸点：3825.0 ℃ 升华";
+        QTest::newRow("under pressure") << 18 << true << "-272.2 加压下"
+                                        << "熔点：-272.2 ℃ 加压下";
+        QTest::newRow("a named form and a note") << 18 << false << "44.1(白磷)/590.0(红磷) 估计"
+                                                 << "熔点：44.1 ℃(白磷)/590.0 ℃(红磷) 估计";
+        QTest::newRow("radius in angstrom, as stored") << 23 << false << "1.72"
+                                                       << "原子半径：1.72 Å";
+        QTest::newRow("an empty value stays empty") << 17 << false << ""
+                                                    << "密度：";
+        QTest::newRow("an empty radius stays empty") << 23 << false << ""
+                                                     << "原子半径：";
+        QTest::newRow("no unit for a period") << 11 << false << "4"
+                                              << "所属周期：4";
+        QTest::newRow("no unit for valences") << 24 << false << "+2,+3"
+                                              << "常见化合价：+2,+3";
+        QTest::newRow("proton mass in kg, computed") << 9 << false << ""
+                                                     << "质子质量：1.8403E-26 kg";
+        QTest::newRow("molar mass in g/mol, computed") << 13 << false << ""
+                                                       << "摩尔质量：23 g/mol";
+    }
+    void units()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, gas);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const std::string storedText = stored.toStdString();
+        auto record = IsDerived(Field(field))
+                          ? MakeRecord(11, "Na", {Field(field)}, {})
+                          : MakeRecord(11, "Na", {}, {{Field(field), storedText}});
+        record.storedValues[static_cast<int>(Field::RelativeAtomicMass) - 1] = "22.99";
+        record.gas = gas;
+        QCOMPARE(Text(record), expected);
+    }
+
     void highestOxideLabels()
     {
         const auto hydrogen =
@@ -192,8 +246,8 @@ private slots:
         const QString text = Text(record);
         QCOMPARE(text, "原子序数：11\r\n元素符号：Na\r\n元素中文名称：氢\r\n相对原子质量：22.99\r\n"
                        "核内质子数：11\r\n核外电子数：11\r\n核电荷数：11\r\n"
-                       "质子质量：1.8403E-26\r\n质子相对质量：11.077\r\n所属周期：3\r\n"
-                       "摩尔质量：23");
+                       "质子质量：1.8403E-26 kg\r\n质子相对质量：11.077\r\n所属周期：3\r\n"
+                       "摩尔质量：23 g/mol");
         QVERIFY(!text.endsWith(QLatin1Char('\n')));
     }
 
@@ -203,7 +257,7 @@ private slots:
                                  {{Field::Period, "7"}, {Field::Group, "VIB"}}, true);
         // The mass number is kept without a line of its own; the molar mass still follows it.
         record.storedValues[static_cast<int>(Field::RelativeAtomicMass) - 1] = "[263]";
-        QCOMPARE(Text(record), "所属周期：7\r\n所属族数：VIB\r\n摩尔质量：263");
+        QCOMPARE(Text(record), "所属周期：7\r\n所属族数：VIB\r\n摩尔质量：263 g/mol");
     }
 
     void labelsAreGbk()

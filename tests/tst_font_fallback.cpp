@@ -35,7 +35,8 @@ QByteArray FontConfiguration(const QStringList &folders, const QString &cacheFol
     return conf;
 }
 
-ChildRun RunWithFonts(const QStringList &folders)
+// The locale of the child: fontconfig names the fonts in its language.
+ChildRun RunWithFonts(const QStringList &folders, const QString &locale = QStringLiteral("C.UTF-8"))
 {
     ChildRun run;
     QTemporaryDir work;
@@ -51,6 +52,7 @@ ChildRun RunWithFonts(const QStringList &folders)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(FONT_COVERAGE), {});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit)
@@ -85,27 +87,37 @@ private slots:
 
     void chineseTextIsNeverDrawnAsBoxes_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("missingFaces");
         QTest::addColumn<QStringList>("chineseFrom");
         QTest::newRow("the three faces installed")
-            << QStringList{kArphic, kWenQuanYi, kDejaVu} << QStringList{}
+            << "C.UTF-8" << QStringList{kArphic, kWenQuanYi, kDejaVu} << QStringList{}
             << QStringList{"AR PL UKai CN", "AR PL UMing CN", "WenQuanYi Zen Hei"};
-        QTest::newRow("黑体 missing")
-            << QStringList{kArphic, kDejaVu} << QStringList{"黑体（SimHei、WenQuanYi Zen Hei）"}
+        // Fontconfig names WenQuanYi Zen Hei 文泉驿正黑 there, and it is still the font of 黑体.
+        QTest::newRow("the three faces installed, in a Chinese locale")
+            << "zh_CN.UTF-8" << QStringList{kArphic, kWenQuanYi, kDejaVu} << QStringList{}
+            << QStringList{"AR PL UKai CN", "AR PL UMing CN", "文泉驿正黑"};
+        QTest::newRow("黑体 missing") << "C.UTF-8" << QStringList{kArphic, kDejaVu}
+                                      << QStringList{"黑体（SimHei、WenQuanYi Zen Hei）"}
+                                      << QStringList{"AR PL UKai CN", "AR PL UMing CN"};
+        QTest::newRow("黑体 missing, in a Chinese locale")
+            << "zh_CN.UTF-8" << QStringList{kArphic, kDejaVu}
+            << QStringList{"黑体（SimHei、WenQuanYi Zen Hei）"}
             << QStringList{"AR PL UKai CN", "AR PL UMing CN"};
         QTest::newRow("the three faces missing")
-            << QStringList{kDroid, kDejaVu}
+            << "C.UTF-8" << QStringList{kDroid, kDejaVu}
             << QStringList{"宋体（SimSun、AR PL UMing CN）", "黑体（SimHei、WenQuanYi Zen Hei）",
                            "楷体_GB2312（KaiTi_GB2312、KaiTi、AR PL UKai CN）"}
             << QStringList{"Droid Sans Fallback"};
     }
     void chineseTextIsNeverDrawnAsBoxes()
     {
+        QFETCH(QString, locale);
         QFETCH(QStringList, folders);
         QFETCH(QStringList, missingFaces);
         QFETCH(QStringList, chineseFrom);
-        const ChildRun run = RunWithFonts(folders);
+        const ChildRun run = RunWithFonts(folders, locale);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.boxLines, QStringList());
         QCOMPARE(run.chineseFrom, chineseFrom.join(QStringLiteral(", ")));

@@ -60,18 +60,25 @@ private slots:
 
     void everyTextStillFitsItsWindow()
     {
-        // The layouts were derived at a scale of 1; the texts must fit as well at 2.
+        // The layouts were derived at a scale of 1. What is drawn at 2, measured in the window's
+        // device pixels, must show every line, and nothing may reach the edge of what shows.
         for (int z = 1; z <= 118; ++z) {
             test_support::ShowDetailWindow(z);
             QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
+            QVERIFY(window);
+            const QString name = window->objectName();
             auto *label = window->findChild<detail_window::DetailLabel *>();
+            const QRect shown = label->geometry().intersected(window->rect());
+            const QImage image = window->grab(shown).toImage();
+            QCOMPARE(image.devicePixelRatio(), 2.0);
+            const QRect text = test_support::TextBounds(image, shell::kFaceColour);
             const auto extent = detail_window::DetailLabel::MeasureText(
                 label->text(), label->font(), label->width());
-            const int visible =
-                std::min(label->geometry().bottom() + 1, window->height()) - label->y();
-            QVERIFY2((extent.lines + 2) * 12 <= visible, qPrintable(window->objectName()));
-            QVERIFY2(extent.widestLine <= std::min(label->width(), window->width() - label->x()),
-                     qPrintable(window->objectName()));
+            const int lastLineTop =
+                2 * shell::TwipsToPixels(detail_window::kLinePitchTwips) * (extent.lines - 1);
+            QVERIFY2(text.bottom() > lastLineTop, qPrintable(name)); // the last line is drawn
+            QVERIFY2(text.bottom() < image.height() - 1, qPrintable(name));
+            QVERIFY2(text.right() < image.width() - 1, qPrintable(name));
             window->close();
         }
     }

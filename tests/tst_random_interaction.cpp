@@ -263,9 +263,8 @@ private:
             QString mismatch = done.startsWith(QLatin1String("FAILED")) ? done : Mismatch();
             if (!mismatch.isEmpty())
                 return QStringLiteral("seed %1, step %2: %3\nlast steps: %4")
-                    .arg(seed)
-                    .arg(step)
-                    .arg(mismatch, recent.join(QStringLiteral("; ")));
+                    .arg(QString::number(seed), QString::number(step), mismatch,
+                         recent.join(QStringLiteral("; ")));
             if (!m_model.formOpen && m_model.open.empty())
                 StartSession(); // the program has ended: start it again
         }

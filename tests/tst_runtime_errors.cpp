@@ -57,7 +57,7 @@ private slots:
         QString shown;
         QStringList buttons;
         int openBeforeFailure = 0;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, form, [&] {
             for (int z = 1; z <= 40; ++z) {
                 if (z != failingElement)
                     QTest::mouseClick(test_support::TileOf(form, z), Qt::LeftButton);

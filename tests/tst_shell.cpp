@@ -63,14 +63,18 @@ private slots:
         QPointer<QWidget> main = NewWindow(QStringLiteral("main"));
         QPointer<QWidget> other;
         bool runningAfterMainClosed = false;
-        QTimer::singleShot(0, [&] {
+        const QObject thisTest; // the timer and the connection go with the variables they use
+        QTimer::singleShot(0, &thisTest, [&] {
             other = NewWindow(QStringLiteral("other"));
             shell::WindowFactory().show(other);
             main->close();
         });
-        QTimer::singleShot(100, [&] {
-            runningAfterMainClosed = main.isNull() && other && other->isVisible();
-            other->close();
+        // Once the main window is gone, the program must still run with the other one.
+        QObject::connect(main, &QObject::destroyed, &thisTest, [&] {
+            QTimer::singleShot(0, &thisTest, [&] {
+                runningAfterMainClosed = main.isNull() && other && other->isVisible();
+                other->close();
+            });
         });
         QCOMPARE(shell::RunStartupWindow(main), 0);
         QVERIFY(runningAfterMainClosed);
@@ -102,7 +106,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             shell::WindowFactory().show(NewWindow(QString::number(i)));
         QString shown;
-        QTimer::singleShot(0, main, [&] {
+        const QObject thisTest; // the timer goes with the variables it uses
+        QTimer::singleShot(0, &thisTest, [&] {
             test_support::AcceptNextMessageBox(&shown);
             button->click();
         });

@@ -8,6 +8,7 @@
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QPushButton>
 
 using table_window::ElementTile;
 using table_window::TypeToFind;
@@ -28,9 +29,15 @@ void Type(const QString &keys, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), modifiers);
 }
 
-void Pause()
+// Types `keys` after a pause: with no pause allowed the first key starts the text afresh, as after
+// a pause of any length; the keys after it follow at once.
+void TypeAfterAPause(const QString &keys)
 {
-    QTest::qWait(TypeToFind::kPauseMilliseconds + 200);
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    Type(keys.left(1));
+    QApplication::setKeyboardInputInterval(interval);
+    Type(keys.mid(1));
 }
 
 // What an input method sends to the focus object as it composes and when it commits.
@@ -64,6 +71,13 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Long enough that no key of one text comes a pause after the one before, however slow
+        // the machine; the pauses are made by TypeAfterAPause.
+        QApplication::setKeyboardInputInterval(60000);
+    }
+
     void init()
     {
         test_support::FailOnUnexpectedWarnings();
@@ -147,7 +161,7 @@ private slots:
     void thePauseAndEscStartAfresh_data()
     {
         QTest::addColumn<bool>("pause");
-        QTest::newRow("a second without a key") << true;
+        QTest::newRow("a pause without a key") << true;
         QTest::newRow("Esc") << false;
     }
     void thePauseAndEscStartAfresh()
@@ -155,11 +169,12 @@ private slots:
         QFETCH(bool, pause);
         Type(QStringLiteral("2"));
         QCOMPARE(FocusedElement(), 2);
-        if (pause)
-            Pause();
-        else
+        if (pause) {
+            TypeAfterAPause(QStringLiteral("6"));
+        } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        Type(QStringLiteral("6"));
+            Type(QStringLiteral("6"));
+        }
         QCOMPARE(FocusedElement(), 6); // "6", not "26"
     }
 
@@ -168,14 +183,11 @@ private slots:
         // The symbol first, then the names that begin with it: 铝 lǚ and 氯 lǜ.
         Type(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 116);
-        Pause();
-        Type(QStringLiteral("lv"));
+        TypeAfterAPause(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 13);
-        Pause();
-        Type(QStringLiteral("lv"));
+        TypeAfterAPause(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 17);
-        Pause();
-        Type(QStringLiteral("lv"));
+        TypeAfterAPause(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 116);
     }
 
@@ -185,9 +197,21 @@ private slots:
         QCOMPARE(FocusedElement(), 116);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(FocusedElement(), 117);
-        Pause();
-        Type(QStringLiteral("lv"));
+        TypeAfterAPause(QStringLiteral("lv"));
         QCOMPARE(FocusedElement(), 116);
+    }
+
+    void anElementWithoutATileLeavesTheFocus()
+    {
+        // Buttons of which none is a tile: what the text finds has no tile to take the focus.
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("按钮"), &window);
+        new TypeToFind({button}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        Type(QStringLiteral("fe"));
+        QCOMPARE(QApplication::focusWidget(), button);
     }
 
     void everyButtonTakesInputFromAnInputMethod()

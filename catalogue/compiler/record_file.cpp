@@ -12,19 +12,37 @@ namespace catalogue::compiler {
 
 namespace {
 
+// Well-formed UTF-8 only: no overlong form, no surrogate, nothing above U+10FFFF. Anything else
+// would reach the program as U+FFFD.
 bool IsValidUtf8(std::string_view text)
 {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
+        const unsigned char lead = byte(i);
+        // The bytes that may follow the lead: the first of them in a narrower range for the
+        // leads where the wider one would give an overlong form, a surrogate or too large a code.
+        int length = 0;
+        unsigned char secondFrom = 0x80;
+        unsigned char secondTo = 0xbf;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            secondFrom = lead == 0xe0 ? 0xa0 : 0x80;
+            secondTo = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            secondFrom = lead == 0xf0 ? 0x90 : 0x80;
+            secondTo = lead == 0xf4 ? 0x8f : 0xbf;
+        }
         if (length == 0 || i + length > text.size())
             return false;
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+        if (length > 1 && (byte(i + 1) < secondFrom || byte(i + 1) > secondTo))
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if ((byte(i + k) >> 6) != 2)
                 return false;
         }
         i += length;
@@ -95,6 +113,16 @@ bool SplitBarredValue(std::string_view text, std::string_view &before, std::stri
     return true;
 }
 
+// The fields that give a property's number.
+constexpr std::array<std::pair<Field, Property>, 6> kNumericFields = {{
+    {Field::RelativeAtomicMass, Property::RelativeAtomicMass},
+    {Field::Density, Property::Density},
+    {Field::MeltingPoint, Property::MeltingPoint},
+    {Field::BoilingPoint, Property::BoilingPoint},
+    {Field::AtomicRadius, Property::AtomicRadius},
+    {Field::DiscoveryYearAndPlace, Property::DiscoveryYear},
+}};
+
 std::string_view TrimRight(std::string_view text)
 {
     while (!text.empty() && text.back() == ' ')
@@ -117,6 +145,7 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
     int lineNumber = 0;
     int lastField = 0;
     bool lastFieldStored = false;
+    std::array<int, kFieldCount> fieldLines{};
     auto fail = [&](const std::string &what) {
         error = path + ':' + std::to_string(lineNumber) + ": " + what;
         return std::nullopt;
@@ -192,6 +221,7 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
         lastFieldStored = !IsDerived(field);
         record.present[number - 1] = true;
         record.values[number - 1] = value;
+        fieldLines[number - 1] = lineNumber;
     }
 
     lineNumber = 0;
@@ -246,6 +276,21 @@ std::optional<RecordFile> ReadRecordFile(const std::string &path, std::string &e
     } else if (!showsMass && record.present[static_cast<int>(Field::MolarMass) - 1]) {
         return fail("field 13 needs field 5 or a mass-number");
     }
+
+    for (const auto &[field, property] : kNumericFields) {
+        const int index = static_cast<int>(field) - 1;
+        if (!record.present[index] && record.values[index].empty())
+            continue; // a mass number alone stands in field 5's value
+        std::string fault;
+        record.numbers[static_cast<std::size_t>(property)] =
+            FieldNumber(field, record.values[index], fault);
+        if (!fault.empty()) {
+            lineNumber = fieldLines[index];
+            return fail("field " + std::to_string(index + 1) + ": " + fault);
+        }
+    }
+    const auto &boiling = record.numbers[static_cast<std::size_t>(Property::BoilingPoint)];
+    record.gas = boiling && boiling->digits.front() == '-';
     return record;
 }
 
@@ -265,6 +310,10 @@ bool CheckRecordSet(const std::vector<RecordFile> &records, std::string &error)
         }
         if (!symbols.insert(record.symbol).second) {
             error = record.path + ": symbol " + record.symbol + " used twice";
+            return false;
+        }
+        if (!record.numbers[static_cast<std::size_t>(Property::RelativeAtomicMass)]) {
+            error = record.path + ": no mass; field 5 or a mass-number gives it";
             return false;
         }
     }
@@ -297,12 +346,30 @@ std::string CppLiteral(std::string_view text)
     return literal + "\"sv";
 }
 
+std::string_view NoteIdentifier(ValueNote note)
+{
+    switch (note) {
+    case ValueNote::None:
+        break;
+    case ValueNote::MassNumber:
+        return "MassNumber";
+    case ValueNote::Sublimation:
+        return "Sublimation";
+    case ValueNote::UnderPressure:
+        return "UnderPressure";
+    case ValueNote::Estimate:
+        return "Estimate";
+    }
+    return "None";
+}
+
 } // namespace
 
 std::string GenerateCatalogueSource(const std::vector<RecordFile> &records)
 {
     std::string out;
-    out += "// Generated by catalogue-compiler from catalogue/elements/*.txt. Do not edit.\n";
+    out += "// Generated by catalogue-compiler from catalogue/elements/*.txt and "
+           "catalogue/properties/*.txt. Do not edit.\n";
     out += "#include \"catalogue/catalogue_data_p.h\"\n\n";
     out += "using namespace std::string_view_literals;\n\n";
     out += "namespace catalogue::detail {\n\n";
@@ -311,17 +378,34 @@ std::string GenerateCatalogueSource(const std::vector<RecordFile> &records)
         std::uint32_t mask = 0;
         for (int i = 0; i < kFieldCount; ++i)
             mask |= record.present[i] ? (1u << i) : 0u;
-        out += "    {{" + std::to_string(record.atomicNumber) + ", " + CppLiteral(record.symbol) +
-               ", " + CppLiteral(record.chineseName) + ", " + CppLiteral(record.pinyin) + ", " +
-               (record.radioactive ? "true" : "false") + ", HighestOxideLabel::" +
-               (record.highestOxideLabel == HighestOxideLabel::Short ? "Short" : "Full") + ", " +
-               std::to_string(mask) + "u, {{";
+        out += "    {{.atomicNumber = " + std::to_string(record.atomicNumber) +
+               ", .symbol = " + CppLiteral(record.symbol) +
+               ", .chineseName = " + CppLiteral(record.chineseName) +
+               ", .pinyin = " + CppLiteral(record.pinyin) +
+               ", .radioactive = " + (record.radioactive ? "true" : "false") +
+               ", .gas = " + (record.gas ? "true" : "false") +
+               ", .highestOxideLabel = HighestOxideLabel::" +
+               (record.highestOxideLabel == HighestOxideLabel::Short ? "Short" : "Full") +
+               ", .presentFields = " + std::to_string(mask) + "u, .storedValues = {{";
         for (int i = 0; i < kFieldCount; ++i) {
             out += i == 0 ? "" : ", ";
             out += CppLiteral(record.values[i]);
         }
         out += "}}},\n     PositionByAtomicNumber(" + std::to_string(record.atomicNumber) +
                "), ElementCategory::" + std::string(CategoryIdentifier(record.category)) + "},\n";
+    }
+    out += "}};\n\n";
+    out += "const std::array<ElementNumbers, ElementCatalogue::kSize> kElementNumbers = {{\n";
+    for (const RecordFile &record : records) {
+        out += "    {{{";
+        for (std::size_t i = 0; i < record.numbers.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            const auto &number = record.numbers[i];
+            out += number ? "PropertyValue{" + number->digits +
+                                ", ValueNote::" + std::string(NoteIdentifier(number->note)) + "}"
+                          : std::string("std::nullopt");
+        }
+        out += "}}, " + record.examPaperMass + "}, // " + record.symbol + "\n";
     }
     out += "}};\n\n} // namespace catalogue::detail\n";
     return out;

@@ -1,8 +1,8 @@
 // Writes the window icon's PNG images as pixel arrays in C++, so that the program can show its
 // icon without decoding images at start-up (decoding would make Qt look for image plugins).
 // Usage: icon-pixels OUTPUT.cpp IMAGE.png...
-#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -13,8 +13,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: icon-pixels OUTPUT.cpp IMAGE.png...\n");
         return 2;
     }
-    QFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside and renamed into place once complete: a failed write leaves no part of it.
+    QSaveFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "icon-pixels: cannot write %s\n", argv[1]);
         return 1;
     }
@@ -43,5 +44,10 @@ int main(int argc, char **argv)
     out << "const IconImage kWindowIconImages[] = {" << images.join(QStringLiteral(", ")) << "};\n"
         << "const int kWindowIconImageCount = " << images.size() << ";\n\n"
         << "} // namespace shell::detail\n";
-    return output.error() == QFile::NoError ? 0 : 1;
+    out.flush();
+    if (out.status() != QTextStream::Ok || !output.commit()) {
+        std::fprintf(stderr, "icon-pixels: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }

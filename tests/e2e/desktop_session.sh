@@ -1,5 +1,8 @@
-# Shared by the end-to-end tests: an X server with a real window manager, the program, and
-# helpers that act as a person would, through xdotool.
+# Shared by the end-to-end tests: a session of the test's own (its runtime folder and session
+# bus, started when this file is sourced), an X server with a real window manager, the program,
+# and helpers that act as a person would, through xdotool, and wait for what must follow.
+# Nothing of the calling shell's session is used: its display, bus and runtime folder are set
+# aside.
 # shellcheck shell=bash
 set -euo pipefail
 
@@ -7,24 +10,70 @@ PROGRAM="${1:?usage: $0 PATH-TO-periodic-table}"
 WORK="$(mktemp -d)"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
-start_desktop() {
-    local display
-    for display in $(seq 120 180); do
-        [ -e "/tmp/.X11-unix/X$display" ] || break
+# Runs the command until it succeeds, for twenty seconds at the most.
+wait_until() {
+    local deadline=$((SECONDS + 20))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
-    export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+}
+
+# The session bus, as a desktop session has one; the program's accessibility bridge connects to
+# it. It offers no services to start, so that it is the only process of the bus.
+start_session_bus() {
+    BUS_SOCKET="$WORK/session-bus"
+    cat >"$WORK/session-bus.conf" <<XML
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$BUS_SOCKET</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+XML
+    local started
+    started=$(dbus-daemon --config-file="$WORK/session-bus.conf" --fork --nopidfile \
+        --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+    BUS_PID=$(sed -n 2p <<<"$started")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+start_session_bus
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+display_chosen() { [ -s "$WORK/display" ]; }
+
+start_desktop() {
+    # The X server takes a free display number of its own and writes it down when it is ready.
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+    if ! wait_until display_chosen; then
+        echo "FAIL: the X server did not start"
+        cat "$WORK/xvfb.log"
+        exit 1
+    fi
+    DISPLAY=":$(cat "$WORK/display")"
+    export DISPLAY
     openbox >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    sleep 0.5
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    if ! wait_until window_manager_running; then
+        echo "FAIL: the window manager did not start"
+        cat "$WORK/openbox.log"
+        exit 1
+    fi
 }
 
 stop_desktop() {
-    kill "${PROGRAM_PID:-}" "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    kill "${PROGRAM_PID:-}" "${OPENBOX_PID:-}" "${XVFB_PID:-}" "${BUS_PID:-}" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -42,7 +91,6 @@ start_program() {
         exit 1
     fi
     timeout 5 xdotool windowactivate --sync "$MAIN"
-    sleep 0.3
 }
 
 # The id of the visible window titled exactly $1, waiting up to two seconds for it.
@@ -68,21 +116,28 @@ topmost_window() {
 click_cell() {
     local period="$1" column="$2"
     xdotool mousemove --window "$MAIN" $((32 + 48 * (column - 1) + 24)) $((80 + 40 * (period - 1) + 20)) click 1
-    sleep 0.3
 }
 
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+not() { ! "$@"; }
+
 # Closes a window as a person would: activates it and presses Alt+F4, so that the window
-# manager asks the program to close it.
+# manager asks the program to close it; waits until it is gone from the screen.
 close_window() {
     timeout 5 xdotool windowactivate --sync "$1"
     xdotool key alt+F4
-    sleep 0.5
+    wait_until not viewable "$1"
 }
 
 press() {
     xdotool key "$@"
-    sleep 0.3
 }
+
+title_is_active() { [ "$(active_title 2>/dev/null)" = "$1" ]; }
+is_on_top() { [ "$(topmost_window)" = "$1" ]; }
+# Wait until the active window has the title $1; until the window $1 is on top.
+becomes_active() { wait_until title_is_active "$1"; }
+comes_to_the_top() { wait_until is_on_top "$1"; }
 
 
 at_least() { awk -v value="$1" -v least="$2" 'BEGIN { exit !(value >= least) }'; }

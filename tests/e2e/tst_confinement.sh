@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program touches nothing outside its windows: traced through start-up, the activation of
-# several tiles and closing, it creates, writes, renames or deletes no file and connects to
-# nothing but the display server.
+# several tiles and closing, in a session with a bus of its own, it creates, writes, renames or
+# deletes no file and connects to nothing but the display server and the session bus; to the bus
+# it does connect, for its accessibility bridge, which screen readers use.
 source "$(dirname "$0")/desktop_session.sh"
 start_desktop
 trace="$WORK/trace.log"
@@ -38,8 +39,13 @@ writes=$(grep -E 'open(at)?\(.*O_(WRONLY|RDWR|CREAT|TRUNC)|\b(mkdir|rename|unlin
 check "no file is created, written, renamed or removed" test -z "$writes"
 [ -z "$writes" ] || echo "$writes" | head -20
 
-connections=$(grep -E '(connect|bind)\(' "$trace" | grep -v '/tmp/.X11-unix/X' || true)
-check "nothing is connected to but the display server" test -z "$connections"
+display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
+connected_to_the_bus() { grep -F "sun_path=\"$BUS_SOCKET\"}" "$trace" | grep -q ' = 0$'; }
+check "the program connects to the session's bus" connected_to_the_bus
+connections=$(grep -E '(connect|bind)\(' "$trace" |
+    grep -vF -e "sun_path=@\"$display_socket\"}" -e "sun_path=\"$display_socket\"}" \
+        -e "sun_path=\"$BUS_SOCKET\"}" || true)
+check "nothing is connected to but the display server and the session bus" test -z "$connections"
 [ -z "$connections" ] || echo "$connections" | head -20
 
 echo "trace: $(wc -l <"$trace") calls; $(grep -c 'connect(' "$trace") connect, $(grep -cE 'open(at)?\(' "$trace") open"

@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 app=org.zelvo.PeriodicTable
 check "the program is installed" test -x "$prefix/bin/periodic-table"
+check "its chart module beside it, where it looks" test -f "$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/periodic-table/periodic-table-charts.so"
 check "the desktop entry is installed" test -f "$prefix/share/applications/$app.desktop"
 check "the metainfo is installed" test -f "$prefix/share/metainfo/$app.metainfo.xml"
 check "the scalable icon is installed" test -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg"

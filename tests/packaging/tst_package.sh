@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: lintian finds no error and no warning in it, its dependencies name the Qt
-# runtime and the three CJK font packages, unpacked into a clean root it holds the program, the
-# desktop entry, the icons and the metainfo, and its version and release date are the same in
-# the package, its changelog, the metainfo and the manual page.
+# runtime (Qt Charts included) and the three CJK font packages, unpacked into a clean root it
+# holds the program, its chart module, the desktop entry, the icons and the metainfo, and its
+# version and release date are the same in the package, its changelog, the metainfo and the
+# manual page.
 set -euo pipefail
 build="${1:?usage: $0 BUILD-DIR}"
 work="$(mktemp -d)"
@@ -22,7 +23,7 @@ check "lintian reports no error and no warning" equals "$lintian_status" 0
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei; do
     check "depends on $needed" grep -q "\b$needed\b" <<<"$depends"
 done
 check "the package is for this architecture" equals "$(dpkg-deb -f "$package" Architecture)" "$(dpkg --print-architecture)"
@@ -35,6 +36,7 @@ check "the program is in /usr/bin" test -x "$root/usr/bin/periodic-table"
 check "the desktop entry" desktop-file-validate "$root/usr/share/applications/$app.desktop"
 check "the metainfo" appstreamcli validate --pedantic --no-net "$metainfo"
 check "the icons" test -f "$root/usr/share/icons/hicolor/48x48/apps/$app.png" -a -f "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
+check "the chart module, loaded on first use" test -f "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/periodic-table/periodic-table-charts.so"
 check "nothing outside /usr" equals "$(ls "$root")" usr
 
 # One release, one version and one date, wherever they are written.

@@ -18,28 +18,45 @@ void FailOnUnexpectedWarnings()
 } // namespace test_support
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QMessageBox>
-
 #include <QTimer>
+
 #include <cstdio>
 
 namespace test_support {
 
 void AcceptNextMessageBox(QString *text, QStringList *buttons)
 {
-    QTimer::singleShot(20, [text, buttons] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            AcceptNextMessageBox(text, buttons);
-            return;
-        }
-        *text = box->windowTitle() + QLatin1Char('\n') + box->text();
-        if (buttons) {
-            for (const QAbstractButton *button : box->buttons())
-                *buttons << button->text();
-        }
-        box->accept();
-    });
+    // A failure path that shows no box must fail the test, not hang it: the watch gives up after
+    // a while and ends the event loop. It never outlives the event loop it watches, so it never
+    // writes to a later test's variables.
+    constexpr int kWaitMilliseconds = 20000;
+    auto *watch = new QTimer(qApp);
+    const auto end = [watch] {
+        watch->stop();
+        watch->deleteLater();
+    };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, watch, end);
+    QObject::connect(watch, &QTimer::timeout, watch,
+                     [text, buttons, end, deadline = QDeadlineTimer(kWaitMilliseconds)] {
+                         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                         if (!box && !deadline.hasExpired())
+                             return;
+                         end();
+                         if (!box) {
+                             QTest::qFail("no message box within 20 s", __FILE__, __LINE__);
+                             QCoreApplication::exit(kNoMessageBoxExitStatus);
+                             return;
+                         }
+                         *text = box->windowTitle() + QLatin1Char('\n') + box->text();
+                         if (buttons) {
+                             for (const QAbstractButton *button : box->buttons())
+                                 *buttons << button->text();
+                         }
+                         box->accept();
+                     });
+    watch->start(20);
 }
 
 } // namespace test_support

@@ -40,7 +40,11 @@ int StartUpWarnings();
 namespace test_support {
 
 /// Waits in the event loop for the next modal message box, keeps its title and text (and the
-/// captions of its buttons, when asked) and accepts it.
+/// captions of its buttons, when asked) and accepts it. When none comes within 20 seconds, fails
+/// the test and ends the event loop with kNoMessageBoxExitStatus.
 void AcceptNextMessageBox(QString *text, QStringList *buttons = nullptr);
+
+/// The status with which AcceptNextMessageBox ends the event loop when no box came.
+inline constexpr int kNoMessageBoxExitStatus = 125;
 
 } // namespace test_support

@@ -33,9 +33,11 @@ QString CharactersMissingFrom(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
     QString missing;
-    for (const uint character : text.toUcs4()) {
-        if (character != u'\r' && character != u'\n' && !metrics.inFontUcs4(character))
-            missing += QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+    // Each code point copied into a char32_t of its own: toUcs4() gives uints, which are not
+    // to be read through a char32_t pointer.
+    for (const char32_t character : text.toUcs4()) {
+        if (character != U'\r' && character != U'\n' && !metrics.inFontUcs4(character))
+            missing += QString::fromUcs4(&character, 1);
     }
     return missing;
 }

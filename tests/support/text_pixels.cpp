@@ -36,6 +36,18 @@ double Coverage(const QColor &pixel, const QColor &face, const QColor &text)
 
 } // namespace
 
+QRect TextBounds(const QImage &image, const QColor &face)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != face)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 double ContrastRatio(const QColor &a, const QColor &b)
 {
     const double la = RelativeLuminance(a);

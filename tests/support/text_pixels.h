@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 
 class QImage;
 
@@ -17,6 +18,10 @@ struct TextPixels
 
 /// Measures the text pixels of `image`: every pixel that is not `face` counts as text.
 TextPixels MeasureTextPixels(const QImage &image, const QColor &face, const QColor &text);
+
+/// The smallest rectangle that holds every pixel of `image` that is not `face`, in the image's
+/// own pixels; an empty one when there is none.
+QRect TextBounds(const QImage &image, const QColor &face);
 
 /// The contrast ratio of two colours by their relative luminance, 1 to 21 (WCAG 2).
 double ContrastRatio(const QColor &a, const QColor &b);
