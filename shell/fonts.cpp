@@ -140,11 +140,11 @@ void UseBitmapStrikes()
 #endif
 }
 
-QFont ProgramFont(FontFace face, int points, bool bold)
+QFont ProgramFont(FontFace face, int points, bool bold, qreal zoom)
 {
     const FaceNames &names = kFaces[static_cast<int>(face)];
     QFont font(QString::fromUtf8(names.name));
-    font.setPixelSize(PointsToPixels(points));
+    font.setPixelSize(PointsToPixels(points, zoom));
     // Each face covers every character the program shows (the tests check it), so Qt need not
     // look for fallback fonts, a search through all installed fonts for every script. A face
     // that is not installed leaves Qt to find whatever installed font has the glyphs.
@@ -154,9 +154,9 @@ QFont ProgramFont(FontFace face, int points, bool bold)
     return font;
 }
 
-QFont DefaultFont()
+QFont DefaultFont(qreal zoom)
 {
-    return ProgramFont(FontFace::SongTi, 9);
+    return ProgramFont(FontFace::SongTi, 9, false, zoom);
 }
 
 } // namespace shell

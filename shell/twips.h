@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QtNumeric>
 
 namespace shell {
 
@@ -9,25 +10,28 @@ namespace shell {
 /// This is the one place where they turn into pixels; Qt scales those for the screen.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
+/// Twips as whole pixels at a zoom (1.0 = 100 %), the nearest: every layout is in whole pixels
+/// at 100 %, and stays exactly as it is there.
+constexpr int TwipsToPixels(int twips, qreal zoom = 1.0)
 {
-    return twips / kTwipsPerPixel;
+    return qRound(twips * zoom / kTwipsPerPixel);
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect TwipsRect(int left, int top, int width, int height, qreal zoom = 1.0)
 {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    return {TwipsToPixels(left, zoom), TwipsToPixels(top, zoom), TwipsToPixels(width, zoom),
+            TwipsToPixels(height, zoom)};
 }
 
-constexpr QSize TwipsSize(int width, int height)
+constexpr QSize TwipsSize(int width, int height, qreal zoom = 1.0)
 {
-    return {TwipsToPixels(width), TwipsToPixels(height)};
+    return {TwipsToPixels(width, zoom), TwipsToPixels(height, zoom)};
 }
 
-/// A font size in points, as pixels (a point is 20 twips).
-constexpr int PointsToPixels(int points)
+/// A font size in points, as pixels at a zoom (a point is 20 twips).
+constexpr int PointsToPixels(int points, qreal zoom = 1.0)
 {
-    return TwipsToPixels(points * 20);
+    return TwipsToPixels(points * 20, zoom);
 }
 
 } // namespace shell
