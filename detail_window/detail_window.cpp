@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "detail_window/detail_label.h"
+#include "shell/fonts.h"
 #include "shell/twips.h"
 #include "shell/window_factory.h"
 
@@ -75,7 +76,8 @@ QWidget *BuildDetailWindow(int atomicNumber)
     window->setAutoFillBackground(true);
 
     auto *label =
-        new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)), window);
+        new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)),
+                        shell::DefaultFont(), shell::TwipsToPixels(kLinePitchTwips), window);
     label->setObjectName(DetailLabelName(atomicNumber));
     label->setGeometry(
         shell::TwipsRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight));
