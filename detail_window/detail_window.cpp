@@ -6,6 +6,8 @@
 #include "shell/twips.h"
 #include "shell/window_factory.h"
 
+#include <QAction>
+
 #include <array>
 
 namespace detail_window {
@@ -35,6 +37,16 @@ QString Caption(int atomicNumber)
 {
     return QString::fromUtf8(
         catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
+}
+
+void AddCloseKeys(QWidget *window)
+{
+    auto *close = new QAction(QStringLiteral("关闭"), window);
+    close->setObjectName(QStringLiteral("closeAction"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
 }
 
 } // namespace
@@ -74,6 +86,7 @@ QWidget *BuildDetailWindow(int atomicNumber)
     window->setWindowTitle(Caption(atomicNumber));
     window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight));
     window->setAutoFillBackground(true);
+    AddCloseKeys(window);
 
     auto *label =
         new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)),

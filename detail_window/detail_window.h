@@ -39,7 +39,8 @@ private:
     std::vector<QPointer<QWidget>> m_windows; // by atomic number - 1
 };
 
-/// Builds element Z's window, closed: caption, size, and the label with its detail text.
+/// Builds element Z's window, closed: caption, size, the label with its detail text, and Esc and
+/// Ctrl+W to close it.
 QWidget *BuildDetailWindow(int atomicNumber);
 
 /// The name of element Z's window: its symbol, or Ic, Omm and UUn for In, As and element 110.
