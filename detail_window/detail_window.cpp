@@ -8,6 +8,7 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <array>
 
 namespace detail_window {
@@ -39,6 +40,20 @@ QString Caption(int atomicNumber)
         catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
 }
 
+// At a zoom the font and the pitch are whole pixels, and a text may take a few pixels more than
+// its layout scaled gives it: the window and its label grow by as much, keeping the lines to
+// spare below the text.
+void GrowToHoldTheText(QWidget *window, DetailLabel *label, int linePitch)
+{
+    constexpr int kSpareLines = 2;
+    const int visible = std::min(label->geometry().bottom() + 1, window->height()) - label->y();
+    const int shortBy = label->textHeight(label->width()) + kSpareLines * linePitch - visible;
+    if (shortBy <= 0)
+        return;
+    window->resize(window->width(), window->height() + shortBy);
+    label->resize(label->width(), label->height() + shortBy);
+}
+
 void AddCloseKeys(QWidget *window)
 {
     auto *close = new QAction(QStringLiteral("关闭"), window);
@@ -60,8 +75,9 @@ void DetailWindows::show(int atomicNumber)
 {
     QPointer<QWidget> &window = m_windows[atomicNumber - 1];
     if (!window) {
+        const qreal zoom = m_zoom;
         window = shell::CreateWindow(
-            m_factory, [atomicNumber] { return BuildDetailWindow(atomicNumber); },
+            m_factory, [atomicNumber, zoom] { return BuildDetailWindow(atomicNumber, zoom); },
             Caption(atomicNumber));
         if (!window)
             return;
@@ -69,12 +85,17 @@ void DetailWindows::show(int atomicNumber)
     shell::ShowWindow(m_factory, window, Caption(atomicNumber));
 }
 
+void DetailWindows::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+}
+
 QWidget *DetailWindows::window(int atomicNumber) const
 {
     return m_windows[atomicNumber - 1];
 }
 
-QWidget *BuildDetailWindow(int atomicNumber)
+QWidget *BuildDetailWindow(int atomicNumber, qreal zoom)
 {
     const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record;
     const DetailWindowLayout &layout = LayoutByAtomicNumber(atomicNumber);
@@ -84,16 +105,17 @@ QWidget *BuildDetailWindow(int atomicNumber)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(DetailWindowName(atomicNumber));
     window->setWindowTitle(Caption(atomicNumber));
-    window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight));
+    window->resize(shell::TwipsSize(layout.clientWidth, layout.clientHeight, zoom));
     window->setAutoFillBackground(true);
     AddCloseKeys(window);
 
-    auto *label =
-        new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)),
-                        shell::DefaultFont(), shell::TwipsToPixels(kLinePitchTwips), window);
+    const int linePitch = shell::TwipsToPixels(kLinePitchTwips, zoom);
+    auto *label = new DetailLabel(QString::fromStdString(catalogue::BuildDetailText(record)),
+                                  shell::DefaultFont(zoom), linePitch, window);
     label->setObjectName(DetailLabelName(atomicNumber));
-    label->setGeometry(
-        shell::TwipsRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight));
+    label->setGeometry(shell::TwipsRect(layout.labelLeft, layout.labelTop, layout.labelWidth,
+                                        layout.labelHeight, zoom));
+    GrowToHoldTheText(window, label, linePitch);
     return window;
 }
 

@@ -34,14 +34,21 @@ public:
     /// Element Z's open window, or null while it is closed.
     QWidget *window(int atomicNumber) const;
 
+    /// Windows opened from now on are built at `zoom` (1.0 = 100 %, the start): their layout
+    /// and font scaled by it, a window taller where its text needs a few pixels more to keep
+    /// two lines to spare. Windows already open keep their size.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return m_zoom; }
+
 private:
     shell::WindowFactory &m_factory;
     std::vector<QPointer<QWidget>> m_windows; // by atomic number - 1
+    qreal m_zoom = 1.0;
 };
 
-/// Builds element Z's window, closed: caption, size, the label with its detail text, and Esc and
-/// Ctrl+W to close it.
-QWidget *BuildDetailWindow(int atomicNumber);
+/// Builds element Z's window at `zoom`, closed: caption, size, the label with its detail text,
+/// and Esc and Ctrl+W to close it.
+QWidget *BuildDetailWindow(int atomicNumber, qreal zoom = 1.0);
 
 /// The name of element Z's window: its symbol, or Ic, Omm and UUn for In, As and element 110.
 QString DetailWindowName(int atomicNumber);
