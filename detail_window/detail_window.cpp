@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "detail_window/detail_label.h"
 #include "shell/fonts.h"
+#include "shell/on_screen.h"
 #include "shell/twips.h"
 #include "shell/window_factory.h"
 
@@ -38,6 +39,15 @@ QString Caption(int atomicNumber)
 {
     return QString::fromUtf8(
         catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record.symbol);
+}
+
+// A window shrunk to fit its screen keeps its label inside: the text that no longer shows
+// scrolls into view.
+void ShowTheTextInside(QWidget *window)
+{
+    auto *label = window->findChild<DetailLabel *>();
+    label->resize(std::min(label->width(), window->width() - label->x()),
+                  std::min(label->height(), window->height() - label->y()));
 }
 
 // At a zoom the font and the pitch are whole pixels, and a text may take a few pixels more than
@@ -81,6 +91,9 @@ void DetailWindows::show(int atomicNumber)
             Caption(atomicNumber));
         if (!window)
             return;
+        QWidget *shown = window;
+        shell::KeepOnScreen(shown, qobject_cast<QWidget *>(parent()),
+                            [shown] { ShowTheTextInside(shown); });
     }
     shell::ShowWindow(m_factory, window, Caption(atomicNumber));
 }

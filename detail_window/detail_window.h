@@ -17,7 +17,8 @@ namespace detail_window {
 
 /// The detail windows opened from one main window: at most one open per element. Each window is
 /// built afresh whenever it is opened while closed, belongs to no other window, and is destroyed
-/// when the user closes it.
+/// when the user closes it. A window that opens ends up wholly on the screen of the main window
+/// (the parent widget), or on its own screen without one.
 class DetailWindows : public QObject
 {
     Q_OBJECT
