@@ -52,9 +52,12 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 
 display_chosen() { [ -s "$WORK/display" ]; }
 
+# Starts the display with a screen of $1 pixels (1600x1000 where none is given) and openbox,
+# configured by the file $2 where one is given.
 start_desktop() {
+    local size="${1:-1600x1000}" config="${2:-}"
     # The X server takes a free display number of its own and writes it down when it is ready.
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! wait_until display_chosen; then
         echo "FAIL: the X server did not start"
@@ -63,7 +66,7 @@ start_desktop() {
     fi
     DISPLAY=":$(cat "$WORK/display")"
     export DISPLAY
-    openbox >"$WORK/openbox.log" 2>&1 &
+    openbox ${config:+--config-file "$config"} >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     if ! wait_until window_manager_running; then
         echo "FAIL: the window manager did not start"
