@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -74,7 +75,10 @@ DetailLabel::DetailLabel(const QString &text, const QFont &font, int linePitch, 
     setTabChangesFocus(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Shown only where the window had to shrink to fit its screen.
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setObjectName(QStringLiteral("textScrollBar"));
+    verticalScrollBar()->setAccessibleName(QStringLiteral("文字滚动条"));
     // Drawn on the window's face, as a label is; the caret shows once the keyboard moves it.
     viewport()->setAutoFillBackground(false);
     setCursorWidth(0);

@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 #include "support/test_application.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -129,10 +130,13 @@ private slots:
 
         // A window shrunk to fit shows the rest of its text by scrolling.
         auto *label = window->findChild<detail_window::DetailLabel *>();
-        const QScrollBar *scroll = label->verticalScrollBar();
+        QScrollBar *scroll = label->verticalScrollBar();
         const bool shrunk = frame.height() == mainScreen.height();
         QCOMPARE(scroll->isVisible(), shrunk);
         if (shrunk) {
+            QCOMPARE(scroll->objectName(), QStringLiteral("textScrollBar"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(scroll)->text(QAccessible::Name),
+                     QStringLiteral("文字滚动条"));
             QVERIFY(label->geometry().bottom() < window->height());
             QVERIFY(label->geometry().right() < window->width());
             QCOMPARE(scroll->maximum() + label->viewport()->height(),
