@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include "catalogue/element_catalogue.h"
+
 #include <array>
 
 class QPushButton;
@@ -19,14 +21,14 @@ class ReferenceWindow : public QWidget
 public:
     ReferenceWindow();
 
-    /// The button of element Z (1 to 112).
+    /// The button of element Z.
     QPushButton *tile(int atomicNumber) const { return m_tiles[atomicNumber - 1]; }
 
 private:
     void createLabels();
     void createButtons();
 
-    std::array<QPushButton *, 112> m_tiles{};
+    std::array<QPushButton *, catalogue::ElementCatalogue::kSize> m_tiles{};
 };
 
 /// A font of the program's faces and sizes as a bare Qt program would use it: with Qt's default
