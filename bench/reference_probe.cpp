@@ -2,6 +2,7 @@
 #include "bench/probe_run.h"
 #include "bench/reference_window.h"
 #include "shell/fonts.h"
+#include "shell/forms_runtime.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,7 +25,6 @@ int main(int argc, char **argv)
         &application);
     window->show();
     const int status = QApplication::exec();
-    for (QWidget *left : QApplication::topLevelWidgets())
-        delete left;
+    shell::DeleteAllWindows();
     return status;
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include "catalogue/element_catalogue.h"
+
 #include <array>
 
 class QPushButton;
@@ -21,7 +23,7 @@ class ReferenceWindow : public QWidget
 public:
     ReferenceWindow();
 
-    /// The button of element Z (1 to 118).
+    /// The button of element Z.
     QPushButton *tile(int atomicNumber) const { return m_tiles[atomicNumber - 1]; }
 
 private:

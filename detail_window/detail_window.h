@@ -17,7 +17,8 @@ namespace detail_window {
 
 /// The detail windows opened from one main window: at most one open per element. Each window is
 /// built afresh whenever it is opened while closed, belongs to no other window, and is destroyed
-/// when the user closes it.
+/// when the user closes it. A window that opens ends up wholly on the screen of the main window
+/// (the parent widget), or on its own screen without one.
 class DetailWindows : public QObject
 {
     Q_OBJECT
@@ -34,13 +35,21 @@ public:
     /// Element Z's open window, or null while it is closed.
     QWidget *window(int atomicNumber) const;
 
+    /// Windows opened from now on are built at `zoom` (1.0 = 100 %, the start): their layout
+    /// and font scaled by it, a window taller where its text needs a few pixels more to keep
+    /// two lines to spare. Windows already open keep their size.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return m_zoom; }
+
 private:
     shell::WindowFactory &m_factory;
     std::vector<QPointer<QWidget>> m_windows; // by atomic number - 1
+    qreal m_zoom = 1.0;
 };
 
-/// Builds element Z's window, closed: caption, size, and the label with its detail text.
-QWidget *BuildDetailWindow(int atomicNumber);
+/// Builds element Z's window at `zoom`, closed: caption, size, the label with its detail text,
+/// and Esc and Ctrl+W to close it.
+QWidget *BuildDetailWindow(int atomicNumber, qreal zoom = 1.0);
 
 /// The name of element Z's window: its symbol, or Ic, Omm and UUn for In, As and element 110.
 QString DetailWindowName(int atomicNumber);

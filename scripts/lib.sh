@@ -11,7 +11,7 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-de
 # dbus-x11 starts a session bus for a program that finds none, as on many desktops: the
 # end-to-end tests must pass with it, on a bus of their own. qt6-wayland gives the Wayland
 # platform whose unreachable server the start-up guard names.
-TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick strace
+TEST_PACKAGES=(clang-format xvfb xauth openbox xdotool x11-utils xclip imagemagick strace
                desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base
                fonts-droid-fallback fonts-dejavu-core dbus-daemon dbus-x11 qt6-wayland)
 

@@ -149,11 +149,11 @@ void UseBitmapStrikes()
 #endif
 }
 
-QFont ProgramFont(FontFace face, int points, bool bold, double zoom)
+QFont ProgramFont(FontFace face, int points, bool bold, qreal zoom)
 {
     const FaceNames &names = kFaces[static_cast<int>(face)];
     QFont font(QString::fromUtf8(names.name));
-    font.setPixelSize(std::max(1, ZoomedPixels(points * 20, zoom)));
+    font.setPixelSize(std::max(1, PointsToPixels(points, zoom)));
     // Each face covers every character the program shows (the tests check it), so Qt need not
     // look for fallback fonts, a search through all installed fonts for every script. A face
     // that is not installed leaves Qt to find whatever installed font has the glyphs.
@@ -163,9 +163,9 @@ QFont ProgramFont(FontFace face, int points, bool bold, double zoom)
     return font;
 }
 
-QFont DefaultFont()
+QFont DefaultFont(qreal zoom)
 {
-    return ProgramFont(FontFace::SongTi, 9);
+    return ProgramFont(FontFace::SongTi, 9, false, zoom);
 }
 
 } // namespace shell

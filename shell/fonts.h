@@ -23,11 +23,11 @@ void InstallFontSubstitutes();
 /// any text is laid out.
 void UseBitmapStrikes();
 
-/// A font of the given face, size in points and weight (regular or bold), at `zoom` (1 for the
-/// size as given; the pixel size is rounded); without fallback fonts where the face is installed.
-QFont ProgramFont(FontFace face, int points, bool bold = false, double zoom = 1);
+/// A font of the given face, size in points and weight (regular or bold), at a zoom (1.0 = 100 %)
+/// in whole pixels; without fallback fonts where the face is installed.
+QFont ProgramFont(FontFace face, int points, bool bold = false, qreal zoom = 1.0);
 
-/// 宋体 9 pt regular: the font of every window and control that names none of its own.
-QFont DefaultFont();
+/// 宋体 9 pt regular at a zoom: the font of every window and control that names none of its own.
+QFont DefaultFont(qreal zoom = 1.0);
 
 } // namespace shell

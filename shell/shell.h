@@ -5,5 +5,6 @@
 #include "shell/classic_look.h"
 #include "shell/fonts.h"
 #include "shell/forms_runtime.h"
+#include "shell/on_screen.h"
 #include "shell/twips.h"
 #include "shell/window_factory.h"

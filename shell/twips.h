@@ -2,8 +2,7 @@
 
 #include <QRect>
 #include <QSize>
-
-#include <cmath>
+#include <QtNumeric>
 
 namespace shell {
 
@@ -11,47 +10,38 @@ namespace shell {
 /// This is the one place where they turn into pixels; Qt scales those for the screen.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
+/// Twips as whole pixels at a zoom (1.0 = 100 %), the nearest: every layout is in whole pixels
+/// at 100 %, and stays exactly as it is there.
+constexpr int TwipsToPixels(int twips, qreal zoom = 1.0)
 {
-    return twips / kTwipsPerPixel;
+    return qRound(twips * zoom / kTwipsPerPixel);
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect TwipsRect(int left, int top, int width, int height, qreal zoom = 1.0)
 {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    return {TwipsToPixels(left, zoom), TwipsToPixels(top, zoom), TwipsToPixels(width, zoom),
+            TwipsToPixels(height, zoom)};
 }
 
-constexpr QSize TwipsSize(int width, int height)
+constexpr QSize TwipsSize(int width, int height, qreal zoom = 1.0)
 {
-    return {TwipsToPixels(width), TwipsToPixels(height)};
+    return {TwipsToPixels(width, zoom), TwipsToPixels(height, zoom)};
 }
 
-/// A font size in points, as pixels (a point is 20 twips).
-constexpr int PointsToPixels(int points)
+/// A font size in points, as pixels at a zoom (a point is 20 twips).
+constexpr int PointsToPixels(int points, qreal zoom = 1.0)
 {
-    return TwipsToPixels(points * 20);
+    return TwipsToPixels(points * 20, zoom);
 }
 
-/// A distance in twips from the layout's origin as pixels at `zoom` (1 for the layout's own
-/// size): rounded to the nearest pixel. A whole number of pixels at 1 stays that number.
-inline int ZoomedPixels(int twips, double zoom)
+/// A rectangle in twips as pixels at a zoom, each of its edges rounded on its own (TwipsRect
+/// rounds its size): rectangles that meet or overlap in twips meet or overlap alike at every
+/// zoom, with no gap between them.
+constexpr QRect TwipsRectByEdges(int left, int top, int width, int height, qreal zoom)
 {
-    return int(std::lround(twips * zoom / kTwipsPerPixel));
-}
-
-/// A rectangle in twips as pixels at `zoom`. Each of its edges is rounded on its own, so that
-/// rectangles that meet or overlap in twips meet or overlap alike at every zoom.
-inline QRect ZoomedTwipsRect(int left, int top, int width, int height, double zoom)
-{
-    const int x = ZoomedPixels(left, zoom);
-    const int y = ZoomedPixels(top, zoom);
-    return {x, y, ZoomedPixels(left + width, zoom) - x, ZoomedPixels(top + height, zoom) - y};
-}
-
-/// A size in twips, from the origin, as pixels at `zoom`.
-inline QSize ZoomedTwipsSize(int width, int height, double zoom)
-{
-    return {ZoomedPixels(width, zoom), ZoomedPixels(height, zoom)};
+    const int x = TwipsToPixels(left, zoom);
+    const int y = TwipsToPixels(top, zoom);
+    return {x, y, TwipsToPixels(left + width, zoom) - x, TwipsToPixels(top + height, zoom) - y};
 }
 
 } // namespace shell

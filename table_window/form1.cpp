@@ -245,6 +245,8 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::openDetailWindow(int atomicNumber)
 {
+    // A window opened at a zoom shows its text at the table's.
+    m_detailWindows->setZoom(zoom());
     m_detailWindows->show(atomicNumber);
 }
 

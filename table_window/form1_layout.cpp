@@ -224,12 +224,12 @@ QPoint TileOrigin(const catalogue::TablePosition &position)
 QRect TileRect(const catalogue::TablePosition &position, double zoom)
 {
     const QPoint origin = TileOrigin(position);
-    return shell::ZoomedTwipsRect(origin.x(), origin.y(), kTileWidth, kTileHeight, zoom);
+    return shell::TwipsRectByEdges(origin.x(), origin.y(), kTileWidth, kTileHeight, zoom);
 }
 
 QSize TableSize(double zoom)
 {
-    return shell::ZoomedTwipsSize(kForm1ClientWidth, kForm1ClientHeight, zoom);
+    return shell::TwipsSize(kForm1ClientWidth, kForm1ClientHeight, zoom);
 }
 
 double FitZoom(const QSize &area)

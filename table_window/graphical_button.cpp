@@ -48,7 +48,7 @@ void GraphicalButton::setZoom(double zoom)
 
 QRect GraphicalButton::captionRect() const
 {
-    const int inset = shell::ZoomedPixels(kCaptionInset * shell::kTwipsPerPixel, m_zoom);
+    const int inset = shell::TwipsToPixels(kCaptionInset * shell::kTwipsPerPixel, m_zoom);
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
@@ -59,7 +59,7 @@ QFont GraphicalButton::captionFont() const
 
 int GraphicalButton::focusBandWidth() const
 {
-    return std::max(1, shell::ZoomedPixels(kFocusBandTwips, m_zoom));
+    return std::max(1, shell::TwipsToPixels(kFocusBandTwips, m_zoom));
 }
 
 void GraphicalButton::paintEvent(QPaintEvent *)
@@ -73,7 +73,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
 
     // Only the active window has a focus widget, so an inactive window shows no frame.
     if (hasFocus()) {
-        const int overlap = std::max(1, shell::ZoomedPixels(kOverlapTwips, m_zoom));
+        const int overlap = std::max(1, shell::TwipsToPixels(kOverlapTwips, m_zoom));
         const int band = focusBandWidth();
         const QRect outer = rect().adjusted(overlap, overlap, -overlap, -overlap);
         FillRing(painter, outer, band, Qt::black);

@@ -61,9 +61,9 @@ QFont LabelFont(LabelStyle style, double zoom)
     return shell::ProgramFont(shell::FontFace::SongTi, 9, false, zoom);
 }
 
-QRect ZoomedRect(const QRect &twips, double zoom)
+QRect RectAt(const QRect &twips, double zoom)
 {
-    return shell::ZoomedTwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), zoom);
+    return shell::TwipsRectByEdges(twips.x(), twips.y(), twips.width(), twips.height(), zoom);
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void TableCanvas::setZoom(double zoom)
     for (const PlacedLabel &placed : m_labels) {
         placed.label->setFont(LabelFont(placed.style, zoom));
         placed.label->setLineWidth(frameWidth);
-        placed.label->setGeometry(ZoomedRect(placed.twips, zoom));
+        placed.label->setGeometry(RectAt(placed.twips, zoom));
         if (placed.style == LabelStyle::Subtitle)
             placed.label->resize(placed.label->sizeHint()); // one line, sized to its text
         else
@@ -159,7 +159,7 @@ void TableCanvas::setZoom(double zoom)
     }
     for (const PlacedButton &placed : m_placedButtons) {
         placed.button->setZoom(zoom);
-        placed.button->setGeometry(ZoomedRect(placed.twips, zoom));
+        placed.button->setGeometry(RectAt(placed.twips, zoom));
     }
 }
 

@@ -93,10 +93,16 @@ private slots:
             QCOMPARE(Spoken(window), QString::fromUtf8(record.symbol.data()));
             auto *label = window->findChild<detail_window::DetailLabel *>();
             QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(label);
-            QCOMPARE(interface->role(), QAccessible::StaticText);
+            // A text to read, move through and select in, which cannot be edited.
+            QCOMPARE(interface->role(), QAccessible::EditableText);
+            QVERIFY(interface->state().readOnly);
             const QString text = QString::fromStdString(catalogue::BuildDetailText(record));
             QVERIFY(!text.isEmpty());
             QCOMPARE(interface->text(QAccessible::Name), text);
+            QAccessibleTextInterface *reading = interface->textInterface();
+            QVERIFY(reading);
+            QCOMPARE(reading->text(0, reading->characterCount()),
+                     QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             window->close();
         }
         QCOMPARE(Spoken(m_form), QStringLiteral("Zelvo2.0喜迎Kestra版正式版"));

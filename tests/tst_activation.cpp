@@ -14,6 +14,7 @@ using namespace test_support;
 
 #include <QFile>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 using detail_window::LayoutByAtomicNumber;
@@ -53,6 +54,14 @@ QList<int> ExpectedTileOrder()
     for (int z = 113; z <= 118; ++z)
         order << z;
     return order;
+}
+
+// Whether the label is all that `window` holds, without scroll bars.
+bool ShowsOnlyItsLabel(QWidget *window)
+{
+    const auto bars = window->findChildren<QScrollBar *>();
+    return window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() == 1 &&
+           std::none_of(bars.begin(), bars.end(), [](QScrollBar *bar) { return bar->isVisible(); });
 }
 
 } // namespace
@@ -126,9 +135,9 @@ private slots:
         QCOMPARE(label->text(), QString::fromStdString(catalogue::BuildDetailText(record)));
         QCOMPARE(label->geometry(), shell::TwipsRect(layout.labelLeft, layout.labelTop,
                                                      layout.labelWidth, layout.labelHeight));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(window->findChildren<QWidget *>().size(), 1); // no scroll bars, nothing else
+        QVERIFY(ShowsOnlyItsLabel(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), label); // the keys select its text
     }
 
     void aSecondActivationOpensNoSecondWindow()
@@ -164,7 +173,7 @@ private slots:
         QCOMPARE(label->geometry(), before);
         hydrogen->resize(900, 900);
         QCOMPARE(label->geometry(), before);
-        QCOMPARE(hydrogen->findChildren<QWidget *>().size(), 1);
+        QVERIFY(ShowsOnlyItsLabel(hydrogen));
     }
 
     void tabWalksTheButtonsInTheirOrder()
@@ -318,7 +327,7 @@ private slots:
     {
         QFETCH(QString, text);
         QWidget window;
-        detail_window::DetailLabel label(text, &window);
+        detail_window::DetailLabel label(text, shell::DefaultFont(), 12, &window);
         label.setGeometry(0, 0, 30, 60); // two characters a line
         const QImage image = label.grab().toImage();
         int inkRows = 0;

@@ -1,10 +1,13 @@
 // The table at every zoom step: places and sizes scale, captions keep their lines and fit, the
 // window grows and shrinks with the table. Runs on an offscreen screen of 3840 x 2160 (set by the
 // test's environment), which holds the window at every step.
+#include "detail_window/detail_window.h"
 #include "shell/shell.h"
 #include "support/table_fit.h"
 #include "support/test_application.h"
+#include "support/windows.h"
 #include "table_window/caption_lines.h"
+#include "table_window/element_tile.h"
 #include "table_window/form1.h"
 #include "table_window/form1_layout.h"
 #include "table_window/graphical_button.h"
@@ -204,6 +207,19 @@ private slots:
         QTest::keySequence(m_form, keys);
         QCOMPARE(m_form->zoom(), zoom);
         QCOMPARE(Table()->size(), table_window::TableSize(zoom));
+    }
+
+    void aDetailWindowOpensAtTheTablesZoom()
+    {
+        m_form->zoomTo(2);
+        QTest::mouseClick(test_support::TileOf(m_form, 26), Qt::LeftButton);
+        QWidget *iron = test_support::OpenWindowNamed(QStringLiteral("Fe"));
+        QVERIFY(iron);
+        const std::unique_ptr<QWidget> atTwo(detail_window::BuildDetailWindow(26, 2));
+        const std::unique_ptr<QWidget> atOne(detail_window::BuildDetailWindow(26, 1));
+        QCOMPARE(iron->size(), atTwo->size());
+        QVERIFY(iron->width() > atOne->width() * 3 / 2);
+        iron->close();
     }
 
     void theFocusFrameStandsOutOnEveryCategory_data()

@@ -52,12 +52,15 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 
 display_chosen() { [ -s "$WORK/display" ]; }
 
-# Starts Xvfb with a screen of SCREEN (1600x1000x24 when not set) and openbox.
+# Starts the display with a screen of $1 pixels (1600x1000 where none is given; with a depth,
+# as 1600x1000x16, where it is not 24 bits) and openbox, configured by the file $2 where one is
+# given.
 start_desktop() {
+    local size="${1:-1600x1000}" config="${2:-}"
     # The X server takes a free display number of its own and writes it down when it is ready.
+    [[ $size == *x*x* ]] || size="${size}x24"
     : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000x24}" -nolisten tcp 3>"$WORK/display" \
-        >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! wait_until display_chosen; then
         echo "FAIL: the X server did not start"
@@ -66,7 +69,7 @@ start_desktop() {
     fi
     DISPLAY=":$(cat "$WORK/display")"
     export DISPLAY
-    openbox >"$WORK/openbox.log" 2>&1 &
+    openbox ${config:+--config-file "$config"} >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     if ! wait_until window_manager_running; then
         echo "FAIL: the window manager did not start"
@@ -121,13 +124,24 @@ topmost_window() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //' | xargs printf '%d\n'
 }
 
-# Where the table starts in the main window at 100 %: below the menu bar.
+# Where the table starts in the main window at 100 %: below the menu bar. Below the table lies
+# the status line.
 TABLE_TOP=17
+STATUS_HEIGHT=16
 
-# Clicks the tile of the main-grid cell (period, column), as a person would.
+# Clicks the tile of the main-grid cell (period, column), as a person would, at whatever zoom
+# the table is shown: as large as the window holds, keeping its proportions (895 x 561 at
+# 100 %), centred between the menu bar and the status line.
 click_cell() {
-    local period="$1" column="$2"
-    xdotool mousemove --window "$MAIN" $((32 + 48 * (column - 1) + 24)) $((TABLE_TOP + 80 + 40 * (period - 1) + 20)) click 1
+    local period="$1" column="$2" size x y
+    size=$(xdotool getwindowgeometry "$MAIN" | awk '/Geometry/ {print $2}')
+    read -r x y < <(awk -v w="${size%x*}" -v h="$((${size#*x} - TABLE_TOP - STATUS_HEIGHT))" \
+        -v top="$TABLE_TOP" -v px=$((32 + 48 * (column - 1) + 24)) \
+        -v py=$((80 + 40 * (period - 1) + 20)) 'BEGIN {
+            z = w / 895 < h / 561 ? w / 895 : h / 561
+            x0 = int((w - int(895 * z + 0.5)) / 2); y0 = top + int((h - int(561 * z + 0.5)) / 2)
+            printf "%d %d\n", x0 + px * z, y0 + py * z }')
+    xdotool mousemove --window "$MAIN" "$x" "$y" click 1
 }
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }

@@ -67,8 +67,8 @@ check "typing shows the search on the status line ($status colours)" test "$stat
 end_program
 end_desktop
 
-for SCREEN in 800x600x24 640x480x24; do
-    start_desktop
+for SCREEN in 800x600 640x480; do
+    start_desktop "$SCREEN"
     start_program
     check "[$SCREEN] the window fits the screen with its frame ($(client_size "$MAIN"))" \
         frame_on_screen "$MAIN"
@@ -86,7 +86,7 @@ done
 # On a screen of 16 bits per pixel the program draws its labels as Qt draws a plain label there:
 # anti-aliased, since glyphs without anti-aliasing come out garbled at that depth.
 SCREEN=1600x1000x16
-start_desktop
+start_desktop "$SCREEN"
 start_program
 import -window "$MAIN" "$WORK/main16.png"
 end_program

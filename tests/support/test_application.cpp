@@ -7,10 +7,12 @@ namespace test_support {
 
 void FailOnUnexpectedWarnings()
 {
-    // The offscreen platform has no window manager: it cannot raise or activate a window.
+    // The offscreen platform has no window manager: it cannot raise or activate a window, nor
+    // give a menu all the keys.
     static const QRegularExpression unexpected(
         QStringLiteral("^(?!This plugin does not support raise\\(\\))"
-                       "(?!This plugin does not support propagateSizeHints\\(\\)).*"),
+                       "(?!This plugin does not support propagateSizeHints\\(\\))"
+                       "(?!This plugin does not support grabbing the keyboard).*"),
         QRegularExpression::DotMatchesEverythingOption);
     QTest::failOnWarning(unexpected);
 }

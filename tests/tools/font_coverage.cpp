@@ -4,6 +4,7 @@
 //   boxes <control>: <the characters drawn as empty boxes>    for each control that has any
 //   chinese from: <family>, <family>, ...                     the fonts of the Chinese characters
 //   misfit <what>                 each text of the table that does not fit at a zoom step
+#include "detail_window/detail_label.h"
 #include "detail_window/detail_window.h"
 #include "shell/forms_runtime.h"
 #include "support/table_fit.h"
@@ -75,7 +76,7 @@ void ReportAndClose(QWidget *form)
     for (int z = 1; z <= 118; ++z) {
         test_support::ShowDetailWindow(z);
         QWidget *window = test_support::OpenWindowNamed(test_support::ExpectedWindowName(z));
-        const auto *label = window->findChild<QLabel *>();
+        const auto *label = window->findChild<detail_window::DetailLabel *>();
         report.add(window->objectName(), label->font(), label->text());
         window->close();
     }
