@@ -96,6 +96,25 @@ std::string ValueText(int atomicNumber, Property property)
     return unit.empty() ? number : number + ' ' + std::string(unit);
 }
 
+std::string NotedValueText(int atomicNumber, Property property)
+{
+    const auto value = ValueOf(atomicNumber, property);
+    if (!value)
+        return {};
+    switch (value->note) {
+    case ValueNote::Sublimation:
+        return ValueText(atomicNumber, property) + " 升华";
+    case ValueNote::UnderPressure:
+        return ValueText(atomicNumber, property) + " 加压下";
+    case ValueNote::Estimate:
+        return ValueText(atomicNumber, property) + " 估计";
+    case ValueNote::None:
+    case ValueNote::MassNumber:
+        break;
+    }
+    return ValueText(atomicNumber, property);
+}
+
 double ExamPaperMass(int atomicNumber)
 {
     return detail::kElementNumbers[atomicNumber - 1].examPaperMass;

@@ -79,6 +79,10 @@ std::string NumberText(double value);
 /// "0.08988 g/L", "[98]" for a mass number; empty where there is no value.
 std::string ValueText(int atomicNumber, Property property);
 
+/// ValueText with what the record notes about the value after it: "3825 ℃ 升华",
+/// "-272.2 ℃ 加压下", "27 ℃ 估计"; a mass number's brackets are note enough.
+std::string NotedValueText(int atomicNumber, Property property);
+
 /// The relative atomic mass that Chinese exam papers print: element Z's mass as a whole number
 /// (the molar mass's rounding), except where properties/exam-paper-masses.txt gives another
 /// (Cl 35.5).

@@ -35,20 +35,6 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString NoteText(catalogue::ValueNote note)
-{
-    switch (note) {
-    case catalogue::ValueNote::Sublimation:
-        return QStringLiteral(" 升华");
-    case catalogue::ValueNote::UnderPressure:
-        return QStringLiteral(" 加压下");
-    case catalogue::ValueNote::Estimate:
-        return QStringLiteral(" 估计");
-    default:
-        return {};
-    }
-}
-
 // "熔点/℃", as Chinese textbooks label an axis; the property alone where it has no unit.
 QString AxisTitle(Property property)
 {
@@ -186,11 +172,9 @@ PropertyChartWindow::PropertyChartWindow(QWidget *parent) : QWidget(parent)
 QString PropertyChartWindow::PointText(int atomicNumber, Property property)
 {
     const auto &record = catalogue::ElementCatalogue::EntryByAtomicNumber(atomicNumber).record;
-    const auto value = catalogue::ValueOf(atomicNumber, property);
+    const std::string value = catalogue::NotedValueText(atomicNumber, property);
     return QString::fromStdString(catalogue::TileCaption(record)) + QStringLiteral("：") +
-           (value ? QString::fromStdString(catalogue::ValueText(atomicNumber, property)) +
-                        NoteText(value->note)
-                  : QStringLiteral("无数据"));
+           (value.empty() ? QStringLiteral("无数据") : QString::fromStdString(value));
 }
 
 Property PropertyChartWindow::ChosenProperty() const

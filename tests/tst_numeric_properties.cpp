@@ -147,6 +147,27 @@ private slots:
         QCOMPARE(value->note, note);
     }
 
+    void notedValueTexts_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<Property>("property");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("C sublimes") << "C" << Property::BoilingPoint << "3825 ℃ 升华";
+        QTest::newRow("He under pressure") << "He" << Property::MeltingPoint << "-272.2 ℃ 加压下";
+        QTest::newRow("Fr an estimate") << "Fr" << Property::MeltingPoint << "27 ℃ 估计";
+        QTest::newRow("Tc mass number in brackets alone")
+            << "Tc" << Property::RelativeAtomicMass << "[98]";
+        QTest::newRow("Fe without a note") << "Fe" << Property::MeltingPoint << "1538 ℃";
+        QTest::newRow("Rf without a value") << "Rf" << Property::FirstIonisationEnergy << "";
+    }
+    void notedValueTexts()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(Property, property);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(NotedValueText(AtomicNumberOf(symbol), property)), text);
+    }
+
     // Every line of a property file is that element's value, and only those elements have one.
     void propertyFiles_data()
     {
