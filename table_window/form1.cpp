@@ -1,8 +1,11 @@
 #include "table_window/form1.h"
 
 #include "detail_window/detail_window.h"
+#include "formula_calculator/formula_calculator.h"
+#include "property_chart/property_chart.h"
 #include "shell/classic_look.h"
 #include "table_window/about_box.h"
+#include "table_window/colouring.h"
 #include "table_window/form1_layout.h"
 #include "table_window/table_area.h"
 #include "table_window/table_canvas.h"
@@ -11,6 +14,7 @@
 #include "table_window/zoom_steps.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -109,7 +113,8 @@ QMenuBar *Form1::createMenuBar()
 
     QMenu *view = AddMenu(bar, QStringLiteral("viewMenu"), QStringLiteral("查看(&V)"),
                           QStringLiteral("查看"));
-    // The table's colourings (着色方式) come first in this menu, as a submenu above the zoom.
+    view->addMenu(createColouringMenu(view))->setObjectName(QStringLiteral("colouringMenuItem"));
+    view->addSeparator();
     m_zoomIn =
         AddAction(view, QStringLiteral("zoomIn"), QStringLiteral("放大"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -126,7 +131,16 @@ QMenuBar *Form1::createMenuBar()
     connect(m_originalSize, &QAction::triggered, this, &Form1::zoomToOriginalSize);
     connect(m_fullScreen, &QAction::triggered, this, &Form1::setFullScreen);
 
-    // The tools (工具(&T)) have their menu here, between 查看 and 帮助.
+    QMenu *tools = AddMenu(bar, QStringLiteral("toolsMenu"), QStringLiteral("工具(&T)"),
+                           QStringLiteral("工具"));
+    QAction *chart =
+        AddAction(tools, QStringLiteral("propertyChartAction"), QStringLiteral("性质曲线图"), {});
+    QAction *calculator = AddAction(tools, QStringLiteral("calculatorAction"),
+                                    QStringLiteral("相对分子质量计算器"), {});
+    connect(chart, &QAction::triggered, this,
+            [this] { property_chart::ShowPropertyChart(*m_windowFactory, this); });
+    connect(calculator, &QAction::triggered, this,
+            [this] { formula_calculator::ShowCalculator(*m_windowFactory); });
 
     QMenu *help = AddMenu(bar, QStringLiteral("helpMenu"), QStringLiteral("帮助(&H)"),
                           QStringLiteral("帮助"));
@@ -136,6 +150,28 @@ QMenuBar *Form1::createMenuBar()
     connect(guide, &QAction::triggered, this, &Form1::showUserGuide);
     connect(about, &QAction::triggered, this, &Form1::showAbout);
     return bar;
+}
+
+QMenu *Form1::createColouringMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(QStringLiteral("着色方式(&C)"), parent);
+    menu->setObjectName(QStringLiteral("colouringMenu"));
+    menu->setAccessibleName(QStringLiteral("着色方式"));
+    auto *group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const Colouring &colouring : AllColourings()) {
+        QAction *action =
+            AddAction(menu, ColouringControlName(colouring), ColouringName(colouring), {});
+        action->setCheckable(true);
+        action->setChecked(colouring == Colouring{});
+        group->addAction(action);
+        // The category view first, the state of matter next, then the numbers.
+        if (colouring.kind != Colouring::Kind::Property)
+            menu->addSeparator();
+        connect(action, &QAction::triggered, this,
+                [this, colouring] { table()->setColouring(colouring); });
+    }
+    return menu;
 }
 
 TableCanvas *Form1::table() const

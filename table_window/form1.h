@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QMessageBox;
 
@@ -21,9 +22,10 @@ class TableArea;
 class TableCanvas;
 
 /// The main window: a menu bar, the periodic table (TableCanvas) scaled to fit the window, and
-/// a status line that follows a search typed on the table. 查看 zooms the table in steps,
-/// resizing the window with it within the screen, and shows it full screen; 帮助 opens the user
-/// guide and the about box, each built on first use. Nothing is stored.
+/// a status line that follows a search typed on the table. 查看 chooses how the tiles are
+/// coloured (着色方式), zooms the table in steps, resizing the window with it within the screen,
+/// and shows it full screen; 工具 opens the property chart and the calculator; 帮助 opens the user
+/// guide and the about box. Each window and view is built on first use. Nothing is stored.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -60,6 +62,7 @@ protected:
 
 private:
     QMenuBar *createMenuBar();
+    QMenu *createColouringMenu(QWidget *parent);
     void setFullScreen(bool fullScreen);
     void openDetailWindow(int atomicNumber);
     void showUserGuide();

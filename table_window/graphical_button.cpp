@@ -5,6 +5,7 @@
 #include "table_window/caption_lines.h"
 #include "table_window/text_fit.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -46,10 +47,60 @@ void GraphicalButton::setZoom(double zoom)
     setFont(shell::ProgramFont(shell::FontFace::SongTi, 9, font().bold(), zoom));
 }
 
-QRect GraphicalButton::captionRect() const
+void GraphicalButton::setFaceColour(const QColor &face)
+{
+    m_face = face;
+    update();
+}
+
+QColor GraphicalButton::textColour() const
+{
+    return m_text.isValid() ? m_text : palette().color(QPalette::ButtonText);
+}
+
+void GraphicalButton::setTextColour(const QColor &colour)
+{
+    m_text = colour;
+    update();
+}
+
+void GraphicalButton::setValueLine(const QString &text, const QFont &font)
+{
+    m_valueLine = text;
+    m_valueFont = font;
+    update();
+}
+
+QRect GraphicalButton::textRect() const
 {
     const int inset = shell::TwipsToPixels(kCaptionInset * shell::kTwipsPerPixel, m_zoom);
     return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect GraphicalButton::captionRect() const
+{
+    QRect room = textRect();
+    if (!m_valueLine.isEmpty())
+        room.setBottom(valueLineRect().top() - 1);
+    return room;
+}
+
+QRect GraphicalButton::valueLineRect() const
+{
+    if (m_valueLine.isEmpty())
+        return {};
+    QRect room = textRect();
+    room.setTop(room.bottom() + 1 - QFontMetrics(m_valueFont).height());
+    return room;
+}
+
+bool GraphicalButton::textFits() const
+{
+    const auto fits = [](const QFont &font, const QRect &rect, const QStringList &lines) {
+        return QRectF(rect).contains(TextInk(font, rect, lines));
+    };
+    return (m_lines.isEmpty() || fits(captionFont(), captionRect(), m_lines)) &&
+           (m_valueLine.isEmpty() || fits(m_valueFont, valueLineRect(), {m_valueLine}));
 }
 
 QFont GraphicalButton::captionFont() const
@@ -82,12 +133,16 @@ void GraphicalButton::paintEvent(QPaintEvent *)
 
     if (m_lines.isEmpty())
         return;
-    QRect rect = captionRect();
-    if (isDown())
-        rect.translate(1, 1);
+    // Pressed, the text moves with the face.
+    const QPoint pressed = isDown() ? QPoint(1, 1) : QPoint();
     painter.setFont(captionFont());
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect, Qt::AlignCenter, m_lines.join(QLatin1Char('\n')));
+    painter.setPen(textColour());
+    painter.drawText(captionRect().translated(pressed), Qt::AlignCenter,
+                     m_lines.join(QLatin1Char('\n')));
+    if (!m_valueLine.isEmpty()) {
+        painter.setFont(m_valueFont);
+        painter.drawText(valueLineRect().translated(pressed), Qt::AlignCenter, m_valueLine);
+    }
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent *event)

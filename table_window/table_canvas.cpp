@@ -6,8 +6,13 @@
 #include "table_window/category_colour.h"
 #include "table_window/element_tile.h"
 #include "table_window/form1_layout.h"
+#include "table_window/legend_bar.h"
+#include "table_window/legend_layout.h"
+#include "table_window/property_scale.h"
+#include "table_window/state_legend.h"
 #include "table_window/table_walk.h"
 #include "table_window/text_fit.h"
+#include "table_window/value_lines.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +101,7 @@ void TableCanvas::createLabels()
                             QRect(swatch.left + kLegendLabelOffset, swatch.top, kLegendLabelWidth,
                                   kLegendLabelHeight),
                             LabelStyle::Plain});
+        m_categoryLegend.push_back(m_labels.back().label);
     }
 }
 
@@ -108,7 +114,9 @@ void TableCanvas::createButtons()
         switch (slot.kind) {
         case ButtonSlot::Kind::Element: {
             const auto &entry = catalogue::ElementCatalogue::EntryByAtomicNumber(slot.atomicNumber);
-            button = new ElementTile(entry, this);
+            auto *tile = new ElementTile(entry, this);
+            m_tiles << tile;
+            button = tile;
             twips = QRect(TileOrigin(entry.position), QSize(kTileWidth, kTileHeight));
             break;
         }
@@ -124,6 +132,7 @@ void TableCanvas::createButtons()
             button = new GraphicalButton(QString(), CategoryColour(spec.category), this);
             twips = QRect(spec.left, spec.top, kSwatchSize, kSwatchSize);
             button->setAccessibleName(QString::fromUtf8(catalogue::CategoryName(spec.category)));
+            m_categoryLegend.push_back(button);
             break;
         }
         }
@@ -160,6 +169,90 @@ void TableCanvas::setZoom(double zoom)
     for (const PlacedButton &placed : m_placedButtons) {
         placed.button->setZoom(zoom);
         placed.button->setGeometry(RectAt(placed.twips, zoom));
+    }
+    if (m_stateLegend)
+        placeLegend(m_stateLegend);
+    if (m_legendBar)
+        placeLegend(m_legendBar);
+    if (m_colouring.kind == Colouring::Kind::Property)
+        ShowValueLines(m_tiles, m_looks, zoom);
+}
+
+void TableCanvas::placeLegend(QWidget *legend)
+{
+    legend->setGeometry(RectAt(kViewLegendTwips, m_zoom));
+    if (auto *bar = qobject_cast<LegendBar *>(legend))
+        bar->setZoom(m_zoom);
+    else
+        static_cast<StateLegend *>(legend)->setZoom(m_zoom);
+}
+
+StateLegend *TableCanvas::stateLegend()
+{
+    if (!m_stateLegend) {
+        m_stateLegend = new StateLegend(this);
+        placeLegend(m_stateLegend);
+        // The temperature's controls take the place of the swatches, last in the tab order.
+        m_stateLegend->placeInTabOrderAfter(m_buttons.back());
+        connect(m_stateLegend, &StateLegend::temperatureChanged, this, &TableCanvas::showStates);
+    }
+    return m_stateLegend;
+}
+
+LegendBar *TableCanvas::legendBar()
+{
+    if (!m_legendBar) {
+        m_legendBar = new LegendBar(this);
+        placeLegend(m_legendBar);
+    }
+    return m_legendBar;
+}
+
+void TableCanvas::setColouring(const Colouring &colouring)
+{
+    m_colouring = colouring;
+    showColouring();
+}
+
+void TableCanvas::showColouring()
+{
+    const Colouring::Kind kind = m_colouring.kind;
+    for (QWidget *part : m_categoryLegend)
+        part->setVisible(kind == Colouring::Kind::Category);
+    if (m_stateLegend || kind == Colouring::Kind::StateOfMatter)
+        stateLegend()->setVisible(kind == Colouring::Kind::StateOfMatter);
+    if (m_legendBar || kind == Colouring::Kind::Property)
+        legendBar()->setVisible(kind == Colouring::Kind::Property);
+    m_looks.clear();
+    switch (kind) {
+    case Colouring::Kind::Category:
+        for (ElementTile *tile : std::as_const(m_tiles))
+            tile->showOwnLook();
+        break;
+    case Colouring::Kind::StateOfMatter:
+        showStates();
+        break;
+    case Colouring::Kind::Property: {
+        const PropertyScale scale(m_colouring.property);
+        for (ElementTile *tile : std::as_const(m_tiles)) {
+            m_looks.push_back(PropertyLook(tile->atomicNumber(), scale));
+            tile->showLook(m_looks.back());
+        }
+        ShowValueLines(m_tiles, m_looks, m_zoom);
+        legendBar()->setScale(scale);
+        break;
+    }
+    }
+}
+
+void TableCanvas::showStates()
+{
+    if (m_colouring.kind != Colouring::Kind::StateOfMatter)
+        return;
+    const int celsius = stateLegend()->temperature();
+    for (ElementTile *tile : std::as_const(m_tiles)) {
+        tile->showLook(StateLook(tile->atomicNumber(), celsius));
+        tile->setValueLine(QString(), QFont());
     }
 }
 

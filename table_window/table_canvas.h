@@ -1,5 +1,8 @@
 #pragma once
 
+#include "table_window/colouring.h"
+#include "table_window/tile_look.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,12 +14,16 @@ class QLabel;
 
 namespace table_window {
 
+class ElementTile;
 class GraphicalButton;
+class LegendBar;
+class StateLegend;
 enum class LabelStyle;
 
 /// The periodic table itself: its tiles, headings, legend and title, built once from the
 /// catalogue and the layout tables and laid out at a zoom, each place and font converted from
-/// twips at that zoom. It is exactly the table's size at its zoom (TableSize).
+/// twips at that zoom. It is exactly the table's size at its zoom (TableSize). Its tiles are
+/// coloured by category, or as another view of the table colours them (setColouring).
 class TableCanvas : public QWidget
 {
     Q_OBJECT
@@ -34,6 +41,12 @@ public:
     /// Calls `open` with the atomic number of each tile activated (a click, Space, or Enter).
     void connectTiles(const std::function<void(int)> &open);
 
+    Colouring colouring() const { return m_colouring; }
+    /// Colours the tiles as `colouring` says, each with its value under the caption in a property
+    /// view, and shows the view's legend in place of the categories'. A view's legend is built
+    /// the first time the view is shown.
+    void setColouring(const Colouring &colouring);
+
 protected:
     /// The arrow keys, Home and End walk the table as it looks (WalkTable).
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,6 +54,11 @@ protected:
 private:
     void createLabels();
     void createButtons();
+    void showColouring();
+    void showStates();
+    StateLegend *stateLegend();
+    LegendBar *legendBar();
+    void placeLegend(QWidget *legend);
 
     // Each child with its rectangle in twips.
     struct PlacedLabel
@@ -59,6 +77,13 @@ private:
     std::vector<PlacedLabel> m_labels;
     std::vector<PlacedButton> m_placedButtons;
     QList<QAbstractButton *> m_buttons; // in tab order
+    QList<ElementTile *> m_tiles;
+    std::vector<QWidget *> m_categoryLegend; // its swatches and their labels
+
+    Colouring m_colouring;
+    std::vector<TileLook> m_looks;        // of m_tiles, in a property view
+    StateLegend *m_stateLegend = nullptr; // built on first use
+    LegendBar *m_legendBar = nullptr;     // built on first use
 };
 
 } // namespace table_window

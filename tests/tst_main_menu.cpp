@@ -64,11 +64,21 @@ private slots:
         QStringList titles;
         for (QAction *menu : bar->actions())
             titles << menu->text();
-        QCOMPARE(titles, (QStringList{"查看(&V)", "帮助(&H)"}));
+        QCOMPARE(titles, (QStringList{"查看(&V)", "工具(&T)", "帮助(&H)"}));
         QStringList view;
         for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("viewMenu"))->actions())
             view << item->text();
-        QCOMPARE(view, (QStringList{"放大", "缩小", "原始大小", "", "全屏"}));
+        QCOMPARE(view, (QStringList{"着色方式(&C)", "", "放大", "缩小", "原始大小", "", "全屏"}));
+        QStringList colourings;
+        for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("colouringMenu"))->actions())
+            colourings << item->text();
+        QCOMPARE(colourings,
+                 (QStringList{"元素类别", "", "物态", "", "相对原子质量", "密度", "熔点", "沸点",
+                              "原子半径", "电负性", "第一电离能", "发现年份"}));
+        QStringList tools;
+        for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("toolsMenu"))->actions())
+            tools << item->text();
+        QCOMPARE(tools, (QStringList{"性质曲线图", "相对分子质量计算器"}));
         QStringList help;
         for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("helpMenu"))->actions())
             help << item->text();
@@ -103,19 +113,25 @@ private slots:
     {
         auto *bar = m_form->findChild<QMenuBar *>(QStringLiteral("menuBar"));
         QCOMPARE(Spoken(bar), QStringLiteral("菜单栏"));
-        for (QAction *title : bar->actions()) {
-            QMenu *menu = title->menu();
+        QList<QMenu *> menus;
+        for (QAction *title : bar->actions())
+            menus << title->menu();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            QMenu *menu = menus[i];
             QVERIFY2(!menu->objectName().isEmpty(), qPrintable(menu->title()));
             QVERIFY2(IsChinese(Spoken(menu)), qPrintable(menu->objectName()));
             for (QAction *item : menu->actions()) {
                 if (item->isSeparator())
                     continue;
                 QVERIFY2(!item->objectName().isEmpty(), qPrintable(item->text()));
-                // A screen reader speaks a menu item by its text.
+                if (item->menu())
+                    menus << item->menu();
+                // A screen reader speaks a menu item by its text, without the mnemonic's mark.
                 QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
                 bool spoken = false;
                 for (int i = 0; i < menuInterface->childCount(); ++i)
-                    spoken |= menuInterface->child(i)->text(QAccessible::Name) == item->text();
+                    spoken |= menuInterface->child(i)->text(QAccessible::Name) ==
+                              QString(item->text()).remove(u'&');
                 QVERIFY2(spoken && IsChinese(item->text()), qPrintable(item->objectName()));
             }
         }
@@ -163,6 +179,34 @@ private slots:
         QCOMPARE(about->buttons().size(), 1);
         QCOMPARE(about->buttons().first()->text(), QStringLiteral("确定"));
         about->accept();
+    }
+
+    void theToolsOpenTheirWindows()
+    {
+        const auto windows = [](const QString &name) {
+            QList<QWidget *> found;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == name && window->isVisible())
+                    found << window;
+            }
+            return found;
+        };
+        // One calculator, brought back to the front when asked for again.
+        Action(QStringLiteral("calculatorAction"))->trigger();
+        QTRY_COMPARE(windows(QStringLiteral("formulaCalculator")).size(), 1);
+        QWidget *calculator = windows(QStringLiteral("formulaCalculator")).first();
+        QCOMPARE(calculator->windowTitle(), QStringLiteral("相对分子质量计算器"));
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        Action(QStringLiteral("calculatorAction"))->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        QCOMPARE(windows(QStringLiteral("formulaCalculator")).size(), 1);
+        // A new chart each time.
+        for (int open = 1; open <= 2; ++open) {
+            Action(QStringLiteral("propertyChartAction"))->trigger();
+            QTRY_COMPARE(windows(QStringLiteral("propertyChart")).size(), open);
+        }
     }
 
     void fullScreenInAndOut()

@@ -15,25 +15,26 @@ namespace test_support {
 
 namespace {
 
-// The bounding box of the ink of `button`'s caption drawn in its caption font, unclipped, in the
-// button's coordinates.
-QRect CaptionInk(const table_window::GraphicalButton *button)
+// The bounding box of the ink of `text` drawn centred in `rect` of `button` in `font`,
+// unclipped, in the button's coordinates. Drawn without anti-aliasing: a pixel is ink where the
+// glyph covers its centre, so that faint small strokes count and no fringe does.
+QRect Ink(const table_window::GraphicalButton *button, QFont font, const QRect &rect,
+          const QString &text)
 {
+    font.setStyleStrategy(QFont::NoAntialias);
     const int margin = button->height();
     QImage image(button->size() + 2 * QSize(margin, margin), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setFont(button->captionFont());
+        painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(button->captionRect().translated(margin, margin),
-                         Qt::AlignCenter | Qt::TextDontClip,
-                         button->captionLines().join(QLatin1Char('\n')));
+        painter.drawText(rect.translated(margin, margin), Qt::AlignCenter | Qt::TextDontClip, text);
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= 128) // an anti-aliased fringe is no clipped stroke
+            if (qAlpha(image.pixel(x, y)) != 0)
                 ink |= QRect(x - margin, y - margin, 1, 1);
         }
     }
@@ -71,13 +72,27 @@ QStringList TextsThatDoNotFit(const table_window::TableCanvas *table,
         if (button->text().isEmpty())
             continue;
         const QFont font = button->captionFont();
-        const QRect ink = CaptionInk(button);
         const QRect rect = button->captionRect();
+        const QRect ink = Ink(button, font, rect, button->captionLines().join(QLatin1Char('\n')));
         if (!rect.contains(ink) || font.pixelSize() < smallest) {
             faults << QStringLiteral("%1 “%2” at %3: ink %4 in %5 at %6 px")
                           .arg(button->objectName(), button->captionLines().join(u'/'), Zoom(table),
                                QDebug::toString(ink), QDebug::toString(rect))
                           .arg(font.pixelSize());
+        }
+        // The line a view shows under the caption.
+        const QString value = button->valueLine();
+        if (value.isEmpty())
+            continue;
+        const QFont valueFont = button->valueLineFont();
+        const QRect valueRect = button->valueLineRect();
+        const QRect valueInk = Ink(button, valueFont, valueRect, value);
+        if (!valueRect.contains(valueInk) || valueFont.pixelSize() < smallest ||
+            valueRect.intersects(rect)) {
+            faults << QStringLiteral("%1 value “%2” at %3: ink %4 in %5 at %6 px")
+                          .arg(button->objectName(), value, Zoom(table), QDebug::toString(valueInk),
+                               QDebug::toString(valueRect))
+                          .arg(valueFont.pixelSize());
         }
     }
     const QMap<QString, int> lines = LabelLineCounts(table);

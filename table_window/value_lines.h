@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+#include <vector>
+
+namespace table_window {
+
+class ElementTile;
+struct TileLook;
+
+/// Gives each tile the value line of its look (tiles[i] that of looks[i]), all in one font: 黑体,
+/// plainer than 宋体 at small sizes, 9 pt at `zoom`, made a pixel smaller at a time down to two
+/// thirds of it, until every value line with its unit and the caption above it fit their tile.
+/// Where that fits at no such size, the font is the largest in which every value fits without
+/// its unit, and each value keeps its unit only where it still fits (the legend names the unit).
+void ShowValueLines(const QList<ElementTile *> &tiles, const std::vector<TileLook> &looks,
+                    double zoom);
+
+} // namespace table_window
