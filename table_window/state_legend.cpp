@@ -105,10 +105,4 @@ void StateLegend::setZoom(double zoom)
     LayOutLegend(m_parts, zoom);
 }
 
-void StateLegend::placeInTabOrderAfter(QWidget *previous)
-{
-    setTabOrder(previous, m_spinBox);
-    setTabOrder(m_spinBox, m_slider);
-}
-
 } // namespace table_window

@@ -23,8 +23,6 @@ public:
     int temperature() const;
     /// Lays the legend out at `zoom`; the caller sets its geometry.
     void setZoom(double zoom);
-    /// Puts the spin box and then the slider right after `previous` in the tab order.
-    void placeInTabOrderAfter(QWidget *previous);
 
 signals:
     void temperatureChanged(int celsius);

@@ -192,8 +192,7 @@ StateLegend *TableCanvas::stateLegend()
     if (!m_stateLegend) {
         m_stateLegend = new StateLegend(this);
         placeLegend(m_stateLegend);
-        // The temperature's controls take the place of the swatches, last in the tab order.
-        m_stateLegend->placeInTabOrderAfter(m_buttons.back());
+        // Made last, its controls come last in the tab order, where the hidden swatches were.
         connect(m_stateLegend, &StateLegend::temperatureChanged, this, &TableCanvas::showStates);
     }
     return m_stateLegend;

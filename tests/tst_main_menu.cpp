@@ -151,15 +151,14 @@ private slots:
         const QString text =
             guide->findChild<QTextBrowser *>(QStringLiteral("userGuideText"))->toPlainText();
         // Every key, every field with its unit, and where the data come from.
-        for (const char *needle : {"方向键",      "Home、End",  "Tab、Shift+Tab",
-                                   "空格、Enter", "Esc",        "Ctrl++",
-                                   "Ctrl+=",      "Ctrl+-",     "Ctrl+0",
-                                   "F11",         "F1",         "Alt+V",
-                                   "质子质量",    "kg",         "摩尔质量",
-                                   "g/mol",       "密度",       "g/cm³",
-                                   "g/L",         "熔点、沸点", "℃",
-                                   "原子半径",    "Å",          "数据来源",
-                                   "IUPAC",       "CRC",        "bodr"})
+        for (const char *needle :
+             {"方向键", "Home、End", "Tab、Shift+Tab", "空格、Enter", "Esc", "Ctrl++",
+              "Ctrl+=", "Ctrl+-", "Ctrl+0", "F11", "F1", "Alt+V", "质子质量", "kg", "摩尔质量",
+              "g/mol", "密度", "g/cm³", "g/L", "熔点、沸点", "℃", "原子半径", "Å", "数据来源",
+              "IUPAC", "CRC", "bodr",
+              // the views and tools, and which form of an element they use
+              "Alt+T", "着色方式", "物态", "对数刻度", "性质曲线图", "相对分子质量计算器",
+              "列在最前面", "电负性", "第一电离能"})
             QVERIFY2(text.contains(QString::fromUtf8(needle)), needle);
         // Opened again, it is the same window.
         guide->close();
