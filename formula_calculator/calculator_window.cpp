@@ -31,7 +31,9 @@ QLabel *AddRow(QGridLayout *grid, const QString &caption, const QString &name)
     auto *value = new QLabel;
     value->setObjectName(name);
     value->setAccessibleName(caption.chopped(1)); // without the colon
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached with Tab and copied with Ctrl+A, Ctrl+C as well as with the mouse.
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    value->setFocusPolicy(Qt::StrongFocus);
     value->setFont(shell::ProgramFont(shell::FontFace::HeiTi, 12));
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);

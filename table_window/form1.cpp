@@ -133,10 +133,10 @@ QMenuBar *Form1::createMenuBar()
 
     QMenu *tools = AddMenu(bar, QStringLiteral("toolsMenu"), QStringLiteral("工具(&T)"),
                            QStringLiteral("工具"));
-    QAction *chart =
-        AddAction(tools, QStringLiteral("propertyChartAction"), QStringLiteral("性质曲线图"), {});
+    QAction *chart = AddAction(tools, QStringLiteral("propertyChartAction"),
+                               QStringLiteral("性质曲线图(&P)"), {});
     QAction *calculator = AddAction(tools, QStringLiteral("calculatorAction"),
-                                    QStringLiteral("相对分子质量计算器"), {});
+                                    QStringLiteral("相对分子质量计算器(&M)"), {});
     connect(chart, &QAction::triggered, this,
             [this] { property_chart::ShowPropertyChart(*m_windowFactory, this); });
     connect(calculator, &QAction::triggered, this,

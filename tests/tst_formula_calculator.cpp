@@ -4,6 +4,7 @@
 #include "shell/window_factory.h"
 #include "support/test_application.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,18 @@ private slots:
                  QStringList({"铜 Cu", "1", "63.55", "63.55", "25.45%"}));
         QCOMPARE(Row(m_controls.elements, 3),
                  QStringList({"氢 H", "10", "1.008", "10.08", "4.04%"}));
+    }
+
+    void theResultsAreCopiedFromTheKeyboard()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClicks(m_controls.input, QStringLiteral("CuSO4·5H2O"));
+        for (const QString &expected : {QStringLiteral("249.69"), QStringLiteral("250")}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        }
     }
 
     void chlorineAtItsExamPaperMass()

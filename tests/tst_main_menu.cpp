@@ -78,7 +78,7 @@ private slots:
         QStringList tools;
         for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("toolsMenu"))->actions())
             tools << item->text();
-        QCOMPARE(tools, (QStringList{"性质曲线图", "相对分子质量计算器"}));
+        QCOMPARE(tools, (QStringList{"性质曲线图(&P)", "相对分子质量计算器(&M)"}));
         QStringList help;
         for (QAction *item : m_form->findChild<QMenu *>(QStringLiteral("helpMenu"))->actions())
             help << item->text();
