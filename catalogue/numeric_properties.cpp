@@ -9,23 +9,28 @@ namespace catalogue {
 
 namespace {
 
+// How a value is printed: with the digits of its source, or as short as it reads exactly
+// where the source pads it (the records write every temperature with one decimal).
+enum class Digits { OfSource, Shortest };
+
 struct PropertyDescription
 {
     std::string_view name;
     std::string_view unit;
     ScaleKind scale;
+    Digits digits;
 };
 
 // Indexed by Property. Units of values that the records carry are the detail texts' units.
 constexpr std::array<PropertyDescription, kPropertyCount> kDescriptions = {{
-    {"相对原子质量", {}, ScaleKind::Linear},
-    {"密度", FieldUnit(Field::Density, false), ScaleKind::Logarithmic},
-    {"熔点", FieldUnit(Field::MeltingPoint, false), ScaleKind::Linear},
-    {"沸点", FieldUnit(Field::BoilingPoint, false), ScaleKind::Linear},
-    {"原子半径", FieldUnit(Field::AtomicRadius, false), ScaleKind::Linear},
-    {"电负性", {}, ScaleKind::Linear},
-    {"第一电离能", "kJ/mol", ScaleKind::Linear},
-    {"发现年份", {}, ScaleKind::Linear},
+    {"相对原子质量", {}, ScaleKind::Linear, Digits::OfSource},
+    {"密度", FieldUnit(Field::Density, false), ScaleKind::Logarithmic, Digits::OfSource},
+    {"熔点", FieldUnit(Field::MeltingPoint, false), ScaleKind::Linear, Digits::Shortest},
+    {"沸点", FieldUnit(Field::BoilingPoint, false), ScaleKind::Linear, Digits::Shortest},
+    {"原子半径", FieldUnit(Field::AtomicRadius, false), ScaleKind::Linear, Digits::OfSource},
+    {"电负性", {}, ScaleKind::Linear, Digits::OfSource},
+    {"第一电离能", "kJ/mol", ScaleKind::Linear, Digits::OfSource},
+    {"发现年份", {}, ScaleKind::Linear, Digits::OfSource},
 }};
 
 const PropertyDescription &DescriptionOf(Property property)
@@ -84,16 +89,34 @@ std::string NumberText(double value)
     return std::string(digits, result.ptr);
 }
 
+std::string NumberText(double value, int decimals)
+{
+    char digits[64];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    return std::string(digits, result.ptr);
+}
+
+std::string BareValueText(int atomicNumber, Property property)
+{
+    const auto value = ValueOf(atomicNumber, property);
+    if (!value)
+        return {};
+    const std::string number = DescriptionOf(property).digits == Digits::OfSource
+                                   ? NumberText(value->value, value->decimals)
+                                   : NumberText(value->value);
+    return value->note == ValueNote::MassNumber ? '[' + number + ']' : number;
+}
+
 std::string ValueText(int atomicNumber, Property property)
 {
     const auto value = ValueOf(atomicNumber, property);
     if (!value)
         return {};
-    const std::string number = NumberText(value->value);
-    if (value->note == ValueNote::MassNumber)
-        return '[' + number + ']';
+    const std::string number = BareValueText(atomicNumber, property);
     const std::string_view unit = ValueUnit(atomicNumber, property);
-    return unit.empty() ? number : number + ' ' + std::string(unit);
+    return unit.empty() || value->note == ValueNote::MassNumber ? number
+                                                                : number + ' ' + std::string(unit);
 }
 
 std::string NotedValueText(int atomicNumber, Property property)

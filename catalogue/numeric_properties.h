@@ -43,11 +43,13 @@ enum class ValueNote {
     Estimate,      ///< "估计": only an estimate
 };
 
-/// One value of an element: the number in its own unit, and its note.
+/// One value of an element: the number in its own unit, its note, and how many digits its
+/// source writes after the decimal point ("16.00": 2).
 struct PropertyValue
 {
     double value = 0;
     ValueNote note = ValueNote::None;
+    int decimals = 0;
 };
 
 /// The Chinese name of a property, e.g. "第一电离能".
@@ -74,10 +76,17 @@ std::optional<double> ScaleValue(int atomicNumber, Property property);
 
 /// A number as short as it reads exactly: 1538.0 gives "1538", 0.08988 gives "0.08988".
 std::string NumberText(double value);
+/// A number with `decimals` digits after the point: 16 and 2 give "16.00".
+std::string NumberText(double value, int decimals);
 
 /// Element Z's value with its unit, as a tile or a chart point shows it: "1538 ℃",
-/// "0.08988 g/L", "[98]" for a mass number; empty where there is no value.
+/// "0.08988 g/L", "[98]" for a mass number; empty where there is no value. The number keeps the
+/// digits its source gives ("16.00", an electronegativity of "1.00"), but for the melting and
+/// boiling points, which the records write with one decimal whatever its worth: "1538 ℃".
 std::string ValueText(int atomicNumber, Property property);
+
+/// ValueText without the unit: "1538", "16.00", "[98]".
+std::string BareValueText(int atomicNumber, Property property);
 
 /// ValueText with what the record notes about the value after it: "3825 ℃ 升华",
 /// "-272.2 ℃ 加压下", "27 ℃ 估计"; a mass number's brackets are note enough.

@@ -138,7 +138,8 @@ void CalculatorWindow::Calculate()
                                  Qt::AlignLeft));
         m_elements->setItem(row, 1, Cell(QString::number(element.count)));
         m_elements->setItem(row, 2,
-                            Cell(QString::fromStdString(catalogue::NumberText(atomicMass))));
+                            Cell(QString::fromStdString(catalogue::ValueText(
+                                element.atomicNumber, catalogue::Property::RelativeAtomicMass))));
         m_elements->setItem(row, 3, Cell(QString::number(mass, 'f', 2)));
         m_elements->setItem(row, 4,
                             Cell(QString::number(100 * mass / total, 'f', 2) + QLatin1Char('%')));

@@ -44,11 +44,7 @@ TileLook PropertyLook(int atomicNumber, const PropertyScale &scale)
     }
     TileLook look = OnFace(ScaleColour(*position));
     look.value = QString::fromStdString(catalogue::ValueText(atomicNumber, property));
-    const auto value = catalogue::ValueOf(atomicNumber, property);
-    // A mass number keeps its brackets: they tell it from a standard atomic weight.
-    look.bareValue = value->note == catalogue::ValueNote::MassNumber
-                         ? look.value
-                         : QString::fromStdString(catalogue::NumberText(value->value));
+    look.bareValue = QString::fromStdString(catalogue::BareValueText(atomicNumber, property));
     look.spoken = name + QLatin1Char(' ') +
                   QString::fromStdString(catalogue::NotedValueText(atomicNumber, property));
     return look;

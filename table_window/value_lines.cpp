@@ -5,6 +5,8 @@
 #include "table_window/text_fit.h"
 #include "table_window/tile_look.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace table_window {
@@ -44,19 +46,38 @@ bool AllFit(const QList<ElementTile *> &tiles, const std::vector<TileLook> &look
     return true;
 }
 
-// The largest size from `largest` down to `smallest` pixels at which every tile's line in that
-// form fits; nothing where none does.
-std::optional<QFont> LargestFittingFont(const QList<ElementTile *> &tiles,
-                                        const std::vector<TileLook> &looks, Form form, QFont font,
-                                        int largest, int smallest)
+// The smallest caption of the tiles as they are now.
+int SmallestCaption(const QList<ElementTile *> &tiles)
 {
+    int smallest = std::numeric_limits<int>::max();
+    for (const ElementTile *tile : tiles)
+        smallest = std::min(smallest, tile->captionFont().pixelSize());
+    return smallest;
+}
+
+// Of the sizes from `largest` down to `smallest` pixels at which every tile's line in that form
+// fits, the one that leaves the captions above the lines largest (the smallest caption counts),
+// and of those the largest; nothing where none fits. The tiles are left with their lines in it.
+std::optional<QFont> BestFont(const QList<ElementTile *> &tiles, const std::vector<TileLook> &looks,
+                              Form form, QFont font, int largest, int smallest)
+{
+    std::optional<QFont> best;
+    int bestCaption = 0;
     qsizetype firstToTry = 0;
     for (int pixels = largest; pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
-        if (AllFit(tiles, looks, form, font, firstToTry))
-            return font;
+        if (!AllFit(tiles, looks, form, font, firstToTry))
+            continue;
+        if (const int caption = SmallestCaption(tiles); caption > bestCaption) {
+            best = font;
+            bestCaption = caption;
+        }
     }
-    return std::nullopt;
+    if (best) {
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            tiles[i]->setValueLine(TextOf(looks[static_cast<std::size_t>(i)], form), *best);
+    }
+    return best;
 }
 
 } // namespace
@@ -69,11 +90,11 @@ void ShowValueLines(const QList<ElementTile *> &tiles, const std::vector<TileLoo
     const QFont font = shell::ProgramFont(shell::FontFace::HeiTi, 9, false, zoom);
     const int largest = font.pixelSize();
     const int smallest = SmallestFittingSize(largest);
-    if (LargestFittingFont(tiles, looks, Form::WithUnit, font, largest, smallest))
+    if (BestFont(tiles, looks, Form::WithUnit, font, largest, smallest))
         return;
     // Where not every value fits with its unit, each that does keeps it; the others show the
     // number alone, whose unit the legend gives.
-    const auto bare = LargestFittingFont(tiles, looks, Form::Bare, font, largest, smallest);
+    const auto bare = BestFont(tiles, looks, Form::Bare, font, largest, smallest);
     QFont smallestFont = font;
     smallestFont.setPixelSize(smallest);
     for (qsizetype i = 0; i < tiles.size(); ++i) {

@@ -131,7 +131,7 @@ private slots:
                 QString::fromUtf8(entry.record.StoredValue(catalogue::Field::EnglishName));
             QList<int> turns{FindElement(name)};
             while (turns.back() != entry.record.atomicNumber &&
-                   turns.size() <= catalogue::ElementCatalogue::Entries().size()) {
+                   turns.size() <= catalogue::ElementCatalogue::kSize) {
                 const int next = FindElement(name, turns.back());
                 if (turns.contains(next))
                     break;

@@ -92,6 +92,10 @@ private slots:
         QTest::newRow("Fe radius") << "Fe" << Property::AtomicRadius << "1.72 Å" << 1.72;
         QTest::newRow("F electronegativity")
             << "F" << Property::Electronegativity << "3.98" << 3.98;
+        QTest::newRow("Ca electronegativity with the digits of its source")
+            << "Ca" << Property::Electronegativity << "1.00" << 1.0;
+        QTest::newRow("O mass with the digits of its source")
+            << "O" << Property::RelativeAtomicMass << "16.00" << 16.0;
         QTest::newRow("He electronegativity, none")
             << "He" << Property::Electronegativity << "" << 0.0;
         QTest::newRow("He ionisation energy")

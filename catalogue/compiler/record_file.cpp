@@ -401,9 +401,16 @@ std::string GenerateCatalogueSource(const std::vector<RecordFile> &records)
         for (std::size_t i = 0; i < record.numbers.size(); ++i) {
             out += i == 0 ? "" : ", ";
             const auto &number = record.numbers[i];
-            out += number ? "PropertyValue{" + number->digits +
-                                ", ValueNote::" + std::string(NoteIdentifier(number->note)) + "}"
-                          : std::string("std::nullopt");
+            if (!number) {
+                out += "std::nullopt";
+                continue;
+            }
+            const auto point = number->digits.find('.');
+            const std::size_t decimals =
+                point == std::string::npos ? 0 : number->digits.size() - point - 1;
+            out += "PropertyValue{" + number->digits +
+                   ", ValueNote::" + std::string(NoteIdentifier(number->note)) + ", " +
+                   std::to_string(decimals) + "}";
         }
         out += "}}, " + record.examPaperMass + "}, // " + record.symbol + "\n";
     }
