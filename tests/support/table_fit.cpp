@@ -15,13 +15,11 @@ namespace test_support {
 
 namespace {
 
-// The bounding box of the ink of `text` drawn centred in `rect` of `button` in `font`,
-// unclipped, in the button's coordinates. Drawn without anti-aliasing: a pixel is ink where the
-// glyph covers its centre, so that faint small strokes count and no fringe does.
-QRect Ink(const table_window::GraphicalButton *button, QFont font, const QRect &rect,
-          const QString &text)
+// The bounding box of the pixels of `text` drawn centred in `rect` of `button` in `font`,
+// unclipped, in the button's coordinates, where their alpha reaches `least`.
+QRect Pixels(const table_window::GraphicalButton *button, const QFont &font, const QRect &rect,
+             const QString &text, int least)
 {
-    font.setStyleStrategy(QFont::NoAntialias);
     const int margin = button->height();
     QImage image(button->size() + 2 * QSize(margin, margin), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -34,11 +32,24 @@ QRect Ink(const table_window::GraphicalButton *button, QFont font, const QRect &
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
+            if (qAlpha(image.pixel(x, y)) >= least)
                 ink |= QRect(x - margin, y - margin, 1, 1);
         }
     }
     return ink;
+}
+
+// The ink of `text`: its pixels of at least half their alpha, as an anti-aliased fringe is no
+// clipped stroke. Text so small and thin that no pixel reaches half is drawn again without
+// anti-aliasing, where a pixel is ink when the glyph covers its centre.
+QRect Ink(const table_window::GraphicalButton *button, const QFont &font, const QRect &rect,
+          const QString &text)
+{
+    if (const QRect ink = Pixels(button, font, rect, text, 128); !ink.isEmpty())
+        return ink;
+    QFont aliased = font;
+    aliased.setStyleStrategy(QFont::NoAntialias);
+    return Pixels(button, aliased, rect, text, 1);
 }
 
 QString Zoom(const table_window::TableCanvas *table)
