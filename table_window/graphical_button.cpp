@@ -85,22 +85,34 @@ QRect GraphicalButton::captionRect() const
     return room;
 }
 
+QRect GraphicalButton::valueLineBox() const
+{
+    QRect box = valueLineRect();
+    box.setTop(box.bottom() + 1 - QFontMetrics(m_valueFont).height());
+    return box;
+}
+
 QRect GraphicalButton::valueLineRect() const
 {
     if (m_valueLine.isEmpty())
         return {};
+    // As high as the font's lines, and higher where a glyph rises above them (the ring of Å in
+    // some fonts); the line sits at its foot.
+    const QFontMetricsF metrics(m_valueFont);
+    const qreal above = -metrics.tightBoundingRect(m_valueLine).top() - metrics.ascent();
     QRect room = textRect();
-    room.setTop(room.bottom() + 1 - QFontMetrics(m_valueFont).height());
+    room.setTop(room.bottom() + 1 - QFontMetrics(m_valueFont).height() -
+                std::max(0, int(std::ceil(above))));
     return room;
 }
 
 bool GraphicalButton::textFits() const
 {
-    const auto fits = [](const QFont &font, const QRect &rect, const QStringList &lines) {
-        return QRectF(rect).contains(TextInk(font, rect, lines));
-    };
-    return (m_lines.isEmpty() || fits(captionFont(), captionRect(), m_lines)) &&
-           (m_valueLine.isEmpty() || fits(m_valueFont, valueLineRect(), {m_valueLine}));
+    // The value line is laid out in its line box at the foot of its rectangle.
+    return (m_lines.isEmpty() ||
+            QRectF(captionRect()).contains(TextInk(captionFont(), captionRect(), m_lines))) &&
+           (m_valueLine.isEmpty() ||
+            QRectF(valueLineRect()).contains(TextInk(m_valueFont, valueLineBox(), {m_valueLine})));
 }
 
 QFont GraphicalButton::captionFont() const
@@ -141,7 +153,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
                      m_lines.join(QLatin1Char('\n')));
     if (!m_valueLine.isEmpty()) {
         painter.setFont(m_valueFont);
-        painter.drawText(valueLineRect().translated(pressed), Qt::AlignCenter, m_valueLine);
+        painter.drawText(valueLineBox().translated(pressed), Qt::AlignCenter, m_valueLine);
     }
 }
 

@@ -30,9 +30,11 @@ public:
     void setValueLine(const QString &text, const QFont &font);
     QString valueLine() const { return m_valueLine; }
     QFont valueLineFont() const { return m_valueFont; }
-    /// Where the value line is drawn: a strip as high as its font along the foot of the room
-    /// for text.
+    /// The room of the value line: a strip along the foot of the room for text, as high as the
+    /// line's font, and higher where a glyph of the line rises above the font's ascent.
     QRect valueLineRect() const;
+    /// Where the value line is laid out, centred: the foot of its room, one line of its font high.
+    QRect valueLineBox() const;
 
     /// Lays the button out for the table at `zoom` (1 for its own size): its font, 宋体 9 pt
     /// at that zoom, bold where it is bold, and its insets. The caller sets its geometry.

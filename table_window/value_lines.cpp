@@ -61,6 +61,7 @@ int SmallestCaption(const QList<ElementTile *> &tiles)
 std::optional<QFont> BestFont(const QList<ElementTile *> &tiles, const std::vector<TileLook> &looks,
                               Form form, QFont font, int largest, int smallest)
 {
+    const int captionSize = tiles.front()->font().pixelSize();
     std::optional<QFont> best;
     int bestCaption = 0;
     qsizetype firstToTry = 0;
@@ -72,6 +73,9 @@ std::optional<QFont> BestFont(const QList<ElementTile *> &tiles, const std::vect
             best = font;
             bestCaption = caption;
         }
+        // No smaller line leaves the captions larger than their own size.
+        if (bestCaption >= captionSize)
+            break;
     }
     if (best) {
         for (qsizetype i = 0; i < tiles.size(); ++i)

@@ -29,14 +29,24 @@ QRect Pixels(const table_window::GraphicalButton *button, const QFont &font, con
         painter.setPen(Qt::black);
         painter.drawText(rect.translated(margin, margin), Qt::AlignCenter | Qt::TextDontClip, text);
     }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= least)
-                ink |= QRect(x - margin, y - margin, 1, 1);
+    // The rows and columns with ink, read a row at a time.
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) >= least) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
         }
     }
-    return ink;
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
 }
 
 // The ink of `text`: its pixels of at least half their alpha, as an anti-aliased fringe is no
@@ -97,7 +107,7 @@ QStringList TextsThatDoNotFit(const table_window::TableCanvas *table,
             continue;
         const QFont valueFont = button->valueLineFont();
         const QRect valueRect = button->valueLineRect();
-        const QRect valueInk = Ink(button, valueFont, valueRect, value);
+        const QRect valueInk = Ink(button, valueFont, button->valueLineBox(), value);
         if (!valueRect.contains(valueInk) || valueFont.pixelSize() < smallest ||
             valueRect.intersects(rect)) {
             faults << QStringLiteral("%1 value “%2” at %3: ink %4 in %5 at %6 px")

@@ -3,13 +3,14 @@
 // actually used make of the texts, then closes every window so that the program ends:
 //   boxes <control>: <the characters drawn as empty boxes>    for each control that has any
 //   chinese from: <family>, <family>, ...                     the fonts of the Chinese characters
-//   misfit <what>                 each text of the table that does not fit at a zoom step
+//   misfit <view>: <what>         each text of the table that does not fit at a zoom step
 #include "detail_window/detail_label.h"
 #include "detail_window/detail_window.h"
 #include "shell/forms_runtime.h"
 #include "support/table_fit.h"
 #include "support/text_checks.h"
 #include "support/windows.h"
+#include "table_window/colouring.h"
 #include "table_window/table_canvas.h"
 #include "table_window/table_window.h"
 #include "table_window/zoom_steps.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -54,15 +57,26 @@ private:
     QSet<QString> m_chineseFamilies;
 };
 
-// Every text of the table that does not fit at a zoom step, in the fonts that stand in.
+// Every text of the table that does not fit at a zoom step, in the fonts that stand in: the
+// captions at every step; the values under them and the legends of the other views at the
+// smallest step, at 100 % and at the largest (the table's own fonts meet every step of every
+// view in the widget tests).
 void ReportMisfits(table_window::TableCanvas *table)
 {
-    table->setZoom(1);
-    const QMap<QString, int> lines = test_support::LabelLineCounts(table);
-    for (const double zoom : table_window::kZoomSteps) {
-        table->setZoom(zoom);
-        for (const QString &fault : test_support::TextsThatDoNotFit(table, lines))
-            std::printf("misfit %s\n", qPrintable(fault));
+    const std::vector<double> everyStep(std::begin(table_window::kZoomSteps),
+                                        std::end(table_window::kZoomSteps));
+    const std::vector<double> someSteps{everyStep.front(), 1.0, everyStep.back()};
+    for (const table_window::Colouring &colouring : table_window::AllColourings()) {
+        table->setColouring(colouring);
+        table->setZoom(1);
+        const QMap<QString, int> lines = test_support::LabelLineCounts(table);
+        for (const double zoom : colouring == table_window::Colouring{} ? everyStep : someSteps) {
+            table->setZoom(zoom);
+            for (const QString &fault : test_support::TextsThatDoNotFit(table, lines)) {
+                std::printf("misfit %s: %s\n", qPrintable(table_window::ColouringName(colouring)),
+                            qPrintable(fault));
+            }
+        }
     }
 }
 
