@@ -3,6 +3,8 @@
 #include "catalogue_expectations.h"
 #include "support/text_checks.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -511,6 +513,66 @@ private slots:
         }
         for (const CategoryInfo &info : kCategories)
             QVERIFY(test_support::EncodableInGbk(QString::fromUtf8(info.name)));
+    }
+
+    // The errors an outside review of the records found, each held by what makes it right.
+    void reviewedErrata_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("clauseWith"); // the clause (between "；") to look at
+        QTest::addColumn<QString>("holds");      // a regular expression the clause matches
+        const auto row = [](const char *name, int z, Field field, const char *clauseWith,
+                            const char *holds) {
+            QTest::newRow(name) << z << int(field) << QString::fromUtf8(clauseWith)
+                                << QString::fromUtf8(holds);
+        };
+        row("Li: the four-figure weight of today", 3, Field::RelativeAtomicMass, "", "^6\\.94$");
+        row("C: graphite melts only under pressure", 6, Field::MeltingPoint, "", "加压下$");
+        row("C: graphite sublimes at normal pressure", 6, Field::BoilingPoint, "",
+            "^3825\\.0 升华$");
+        row("I: povidone-iodine for small wounds", 53, Field::ExtendedNotes, "碘伏：", "小伤口");
+        row("I: iodine tincture never on wounds", 53, Field::ExtendedNotes, "碘酒：",
+            "不可用于伤口");
+        row("Sn: tinplate is plated steel, not an alloy", 50, Field::Uses, "马口铁",
+            "^(?!.*合金).*镀锡钢板");
+        row("Pm: the lanthanide with no stable isotope", 61, Field::Occurrence, "同位素",
+            "唯一没有稳定同位素");
+        row("Ra: no radius from another table", 88, Field::AtomicRadius, "", "^$");
+        row("Ra: uranium residues only as history", 88, Field::Occurrence, "铀",
+            "^(?!.*矿渣)(?!.*提取)");
+        row("No: Dubna's route of 1966", 102, Field::Occurrence, "首次", "氖-22.*铀-238");
+        row("Hg: general-lighting lamps are history", 80, Field::Uses, "紧凑型荧光灯", "^曾");
+        row("Hg: linear fluorescent lamps are ending", 80, Field::Uses, "直管荧光灯", "2027年淘汰");
+        row("Eu: compact fluorescent lamps are history", 63, Field::Uses, "紧凑型荧光灯", "^曾");
+        row("Bh: West Germany in 1981", 107, Field::DiscoveryYearAndPlace, "", "^1981 +联邦德国$");
+        row("Hs: West Germany in 1984", 108, Field::DiscoveryYearAndPlace, "", "^1984 +联邦德国$");
+        row("Mt: West Germany in 1982", 109, Field::DiscoveryYearAndPlace, "", "^1982 +联邦德国$");
+        row("Ne: lithography lasers first", 10, Field::Uses, "",
+            "^主要用作芯片光刻所用准分子激光器");
+        row("Ne: beacon lamps as history", 10, Field::Uses, "航标灯", "曾");
+        row("F: uranium hexafluoride first", 9, Field::Uses, "", "^主要用于制造六氟化铀");
+        row("W: cemented carbide first", 74, Field::Uses, "", "^主要用于制造碳化钨硬质合金");
+    }
+    void reviewedErrata()
+    {
+        QFETCH(int, z);
+        QFETCH(int, field);
+        QFETCH(QString, clauseWith);
+        QFETCH(QString, holds);
+        const QString value =
+            Value(ElementCatalogue::EntryByAtomicNumber(z).record, static_cast<Field>(field));
+        QString clause = value;
+        if (!clauseWith.isEmpty()) {
+            const QStringList clauses =
+                value.split(QRegularExpression(QStringLiteral("[；\\r\\n]")));
+            const auto found = std::find_if(clauses.begin(), clauses.end(), [&](const QString &c) {
+                return c.contains(clauseWith);
+            });
+            QVERIFY2(found != clauses.end(), qPrintable(value));
+            clause = *found;
+        }
+        QVERIFY2(QRegularExpression(holds).match(clause).hasMatch(), qPrintable(clause));
     }
 
     void tileCaptions_data()
