@@ -24,8 +24,8 @@ constexpr int kSwatchPitch = 900;
 constexpr int kSwatchSize = 255;
 constexpr int kNameOffset = 345;
 constexpr int kNameWidth = 525;
-constexpr QRect kTemperatureLabelTwips{0, 420, 480, 255};
-constexpr QRect kSpinBoxTwips{495, 360, 1125, 345};
+constexpr QRect kTemperatureLabelTwips{0, 420, 600, 255};
+constexpr QRect kSpinBoxTwips{615, 360, 1125, 345};
 constexpr QRect kSliderTwips{0, 735, 3615, 240};
 
 struct StateNames

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end under Xvfb with openbox: 查看 → 着色方式 → 物态 chosen from the keyboard colours the
 # tiles by their state at 25 ℃; 工具 → 相对分子质量计算器 opens the calculator, where CuSO4·5H2O
-# typed as a person types it gives 249.69 and 250, copied to the X clipboard and read from
-# outside with xclip.
+# pasted from the X clipboard gives 249.69 and 250, copied back to the clipboard and read from
+# outside with xclip. (The middle dot is pasted: xdotool types a character that is not on the
+# keyboard by remapping a key, which races with the program reading the map.)
 # Usage: tst_views_and_tools.sh PATH-TO-periodic-table
 source "$(dirname "$0")/desktop_session.sh"
 
@@ -46,9 +47,10 @@ press alt+t
 sleep 0.3
 press m
 check "工具 → 相对分子质量计算器 opens the calculator, active" becomes_active "相对分子质量计算器"
-xdotool type --delay 50 "CuSO4·5H2O"
+printf '%s' "CuSO4·5H2O" | xclip -selection clipboard -loops 1
+press ctrl+v
 press Tab ctrl+a ctrl+c
-check "CuSO4·5H2O typed gives 249.69" wait_until clipboard_holds "249.69"
+check "CuSO4·5H2O pasted gives 249.69" wait_until clipboard_holds "249.69"
 press Tab ctrl+a ctrl+c
 check "...and 250 with the exam papers' masses" wait_until clipboard_holds "250"
 
