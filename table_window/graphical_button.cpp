@@ -68,6 +68,7 @@ void GraphicalButton::setValueLine(const QString &text, const QFont &font)
 {
     m_valueLine = text;
     m_valueFont = font;
+    m_places.reset();
     update();
 }
 
@@ -77,12 +78,29 @@ QRect GraphicalButton::textRect() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
+const GraphicalButton::TextPlaces &GraphicalButton::places() const
+{
+    const QRect room = textRect();
+    if (m_places && m_places->room == room && m_places->font == font())
+        return *m_places;
+    TextPlaces places{room, font(), {}, room, std::nullopt};
+    if (!m_valueLine.isEmpty()) {
+        // As high as the font's lines, and higher where a glyph rises above them (the ring of Å
+        // in some fonts); the line sits at its foot.
+        const QFontMetricsF metrics(m_valueFont);
+        const qreal above = -metrics.tightBoundingRect(m_valueLine).top() - metrics.ascent();
+        places.valueLine = room;
+        places.valueLine.setTop(room.bottom() + 1 - QFontMetrics(m_valueFont).height() -
+                                std::max(0, int(std::ceil(above))));
+        places.caption.setBottom(places.valueLine.top() - 1);
+    }
+    m_places = places;
+    return *m_places;
+}
+
 QRect GraphicalButton::captionRect() const
 {
-    QRect room = textRect();
-    if (!m_valueLine.isEmpty())
-        room.setBottom(valueLineRect().top() - 1);
-    return room;
+    return places().caption;
 }
 
 QRect GraphicalButton::valueLineBox() const
@@ -94,16 +112,7 @@ QRect GraphicalButton::valueLineBox() const
 
 QRect GraphicalButton::valueLineRect() const
 {
-    if (m_valueLine.isEmpty())
-        return {};
-    // As high as the font's lines, and higher where a glyph rises above them (the ring of Å in
-    // some fonts); the line sits at its foot.
-    const QFontMetricsF metrics(m_valueFont);
-    const qreal above = -metrics.tightBoundingRect(m_valueLine).top() - metrics.ascent();
-    QRect room = textRect();
-    room.setTop(room.bottom() + 1 - QFontMetrics(m_valueFont).height() -
-                std::max(0, int(std::ceil(above))));
-    return room;
+    return places().valueLine;
 }
 
 bool GraphicalButton::textFits() const
@@ -117,7 +126,12 @@ bool GraphicalButton::textFits() const
 
 QFont GraphicalButton::captionFont() const
 {
-    return FittingFont(font(), captionRect(), m_lines, SmallestFittingSize(font().pixelSize()));
+    const TextPlaces &known = places();
+    if (!known.captionFont) {
+        known.captionFont =
+            FittingFont(font(), known.caption, m_lines, SmallestFittingSize(font().pixelSize()));
+    }
+    return *known.captionFont;
 }
 
 int GraphicalButton::focusBandWidth() const

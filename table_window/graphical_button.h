@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QStringList>
+
+#include <optional>
 
 namespace table_window {
 
@@ -60,12 +64,25 @@ protected:
 private:
     QRect textRect() const;
 
+    // Where the texts go and the caption's font, as they were last worked out: for a room for
+    // text and a button font, with the value line of the time.
+    struct TextPlaces
+    {
+        QRect room;
+        QFont font;
+        QRect valueLine;
+        QRect caption;
+        mutable std::optional<QFont> captionFont; // worked out when first asked for
+    };
+    const TextPlaces &places() const;
+
     QColor m_face;
     QColor m_text; // invalid: the palette's
     QStringList m_lines;
     QString m_valueLine;
     QFont m_valueFont;
     double m_zoom = 1;
+    mutable std::optional<TextPlaces> m_places;
 };
 
 } // namespace table_window

@@ -59,13 +59,13 @@ private:
 
 // Every text of the table that does not fit at a zoom step, in the fonts that stand in: the
 // captions at every step; the values under them and the legends of the other views at the
-// smallest step, at 100 % and at the largest (the table's own fonts meet every step of every
-// view in the widget tests).
+// smallest step, where room is tightest, and at 100 % (the table's own fonts meet every step of
+// every view in the widget tests).
 void ReportMisfits(table_window::TableCanvas *table)
 {
     const std::vector<double> everyStep(std::begin(table_window::kZoomSteps),
                                         std::end(table_window::kZoomSteps));
-    const std::vector<double> someSteps{everyStep.front(), 1.0, everyStep.back()};
+    const std::vector<double> someSteps{everyStep.front(), 1.0};
     for (const table_window::Colouring &colouring : table_window::AllColourings()) {
         table->setColouring(colouring);
         table->setZoom(1);
