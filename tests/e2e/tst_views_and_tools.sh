@@ -18,6 +18,15 @@ tile_colour() {
 }
 tile_is() { [ "$(tile_colour "$1" "$2")" = "$3" ]; }
 
+windows_shown() { [ "$(program_windows)" = "$1" ]; }
+# Presses key $1 and waits until one more window of the program (a menu) is on screen.
+open_menu_with() {
+    local before
+    before=$(program_windows)
+    press "$1"
+    wait_until windows_shown $((before + 1))
+}
+
 clipboard_holds() {
     [ "$(timeout 5 xclip -selection clipboard -o -target UTF8_STRING 2>/dev/null)" = "$1" ]
 }
@@ -32,10 +41,8 @@ start_program
 check "before a view is chosen, iron has its category's colour" tile_is 4 8 "srgb(192,0,192)"
 
 # 查看 (Alt+V), 着色方式 (C), then the item after 元素类别.
-press alt+v
-sleep 0.3
-press c
-sleep 0.3
+check "Alt+V opens 查看" open_menu_with alt+v
+check "C opens 着色方式" open_menu_with c
 press Down Return
 check "物态 at 25 ℃: mercury is liquid" wait_until tile_is 6 12 "$LIQUID"
 check "...bromine is liquid" tile_is 4 17 "$LIQUID"
@@ -43,8 +50,7 @@ check "...iron is solid" tile_is 4 8 "$SOLID"
 check "...chlorine and neon are gases" eval 'tile_is 3 17 "$GAS" && tile_is 2 18 "$GAS"'
 
 # 工具 (Alt+T), 相对分子质量计算器 (M).
-press alt+t
-sleep 0.3
+check "Alt+T opens 工具" open_menu_with alt+t
 press m
 check "工具 → 相对分子质量计算器 opens the calculator, active" becomes_active "相对分子质量计算器"
 printf '%s' "CuSO4·5H2O" | xclip -selection clipboard -loops 1
