@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QWidget>
 
-#include "catalogue/element_catalogue.h"
-
 #include <array>
 
 class QPushButton;
