@@ -124,18 +124,9 @@ std::string NotedValueText(int atomicNumber, Property property)
     const auto value = ValueOf(atomicNumber, property);
     if (!value)
         return {};
-    switch (value->note) {
-    case ValueNote::Sublimation:
-        return ValueText(atomicNumber, property) + " 升华";
-    case ValueNote::UnderPressure:
-        return ValueText(atomicNumber, property) + " 加压下";
-    case ValueNote::Estimate:
-        return ValueText(atomicNumber, property) + " 估计";
-    case ValueNote::None:
-    case ValueNote::MassNumber:
-        break;
-    }
-    return ValueText(atomicNumber, property);
+    const std::string_view word = NoteWord(value->note);
+    const std::string text = ValueText(atomicNumber, property);
+    return word.empty() ? text : text + ' ' + std::string(word);
 }
 
 double ExamPaperMass(int atomicNumber)

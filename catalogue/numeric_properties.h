@@ -43,6 +43,28 @@ enum class ValueNote {
     Estimate,      ///< "估计": only an estimate
 };
 
+/// The notes a record may write after a value, after one space.
+inline constexpr std::array<ValueNote, 3> kWrittenNotes = {
+    ValueNote::Sublimation, ValueNote::UnderPressure, ValueNote::Estimate};
+
+/// The word a record writes for a note ("升华"); empty for none and for a mass number, whose
+/// brackets say it.
+constexpr std::string_view NoteWord(ValueNote note)
+{
+    switch (note) {
+    case ValueNote::Sublimation:
+        return "升华";
+    case ValueNote::UnderPressure:
+        return "加压下";
+    case ValueNote::Estimate:
+        return "估计";
+    case ValueNote::None:
+    case ValueNote::MassNumber:
+        break;
+    }
+    return {};
+}
+
 /// One value of an element: the number in its own unit, its note, and how many digits its
 /// source writes after the decimal point ("16.00": 2).
 struct PropertyValue

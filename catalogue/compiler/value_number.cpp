@@ -1,22 +1,8 @@
 #include "value_number.h"
 
-#include <array>
-
 namespace catalogue::compiler {
 
 namespace {
-
-struct NoteWord
-{
-    std::string_view word;
-    ValueNote note;
-};
-// The one vocabulary of notes after a value in fields 17 to 19, after one space.
-constexpr std::array<NoteWord, 3> kNotes = {{
-    {"升华", ValueNote::Sublimation},
-    {"加压下", ValueNote::UnderPressure},
-    {"估计", ValueNote::Estimate},
-}};
 
 bool IsDigits(std::string_view text)
 {
@@ -44,9 +30,10 @@ std::optional<NumberText> FormsNumber(std::string_view value, bool notes, std::s
     const auto space = value.find(' ');
     if (space != std::string_view::npos) {
         const std::string_view word = value.substr(space + 1);
-        for (const NoteWord &note : kNotes) {
-            if (note.word == word)
-                number.note = note.note;
+        // The one vocabulary of notes after a value in fields 17 to 19.
+        for (const ValueNote note : kWrittenNotes) {
+            if (NoteWord(note) == word)
+                number.note = note;
         }
         if (!notes || number.note == ValueNote::None) {
             error = notes ? "after a number only a form's name in parentheses, \"/\" and one "
