@@ -44,4 +44,10 @@ constexpr QRect TwipsRectByEdges(int left, int top, int width, int height, qreal
     return {x, y, TwipsToPixels(left + width, zoom) - x, TwipsToPixels(top + height, zoom) - y};
 }
 
+/// The same of a rectangle given in twips.
+constexpr QRect TwipsRectByEdges(const QRect &twips, qreal zoom)
+{
+    return TwipsRectByEdges(twips.x(), twips.y(), twips.width(), twips.height(), zoom);
+}
+
 } // namespace shell

@@ -96,8 +96,7 @@ void LegendBar::setZoom(double zoom)
 
 void LegendBar::paintEvent(QPaintEvent *)
 {
-    const QRect bar = shell::TwipsRectByEdges(kBarTwips.x(), kBarTwips.y(), kBarTwips.width(),
-                                              kBarTwips.height(), m_zoom);
+    const QRect bar = shell::TwipsRectByEdges(kBarTwips, m_zoom);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     const auto stops = ScaleStops();
     for (std::size_t i = 0; i < stops.size(); ++i)

@@ -29,8 +29,7 @@ void LayOutLegend(const std::vector<LegendPart> &parts, double zoom)
     const QFont font = shell::ProgramFont(shell::FontFace::SongTi, 9, false, zoom);
     for (const LegendPart &part : parts) {
         part.widget->setFont(font);
-        part.widget->setGeometry(shell::TwipsRectByEdges(
-            part.twips.x(), part.twips.y(), part.twips.width(), part.twips.height(), zoom));
+        part.widget->setGeometry(shell::TwipsRectByEdges(part.twips, zoom));
         if (auto *label = qobject_cast<QLabel *>(part.widget)) {
             label->setLineWidth(std::max(1, int(std::lround(zoom))));
             FitLabelText(label, SmallestFittingSize(font.pixelSize()));

@@ -66,11 +66,6 @@ QFont LabelFont(LabelStyle style, double zoom)
     return shell::ProgramFont(shell::FontFace::SongTi, 9, false, zoom);
 }
 
-QRect RectAt(const QRect &twips, double zoom)
-{
-    return shell::TwipsRectByEdges(twips.x(), twips.y(), twips.width(), twips.height(), zoom);
-}
-
 } // namespace
 
 TableCanvas::TableCanvas(QWidget *parent) : QWidget(parent)
@@ -160,7 +155,7 @@ void TableCanvas::setZoom(double zoom)
     for (const PlacedLabel &placed : m_labels) {
         placed.label->setFont(LabelFont(placed.style, zoom));
         placed.label->setLineWidth(frameWidth);
-        placed.label->setGeometry(RectAt(placed.twips, zoom));
+        placed.label->setGeometry(shell::TwipsRectByEdges(placed.twips, zoom));
         if (placed.style == LabelStyle::Subtitle)
             placed.label->resize(placed.label->sizeHint()); // one line, sized to its text
         else
@@ -168,7 +163,7 @@ void TableCanvas::setZoom(double zoom)
     }
     for (const PlacedButton &placed : m_placedButtons) {
         placed.button->setZoom(zoom);
-        placed.button->setGeometry(RectAt(placed.twips, zoom));
+        placed.button->setGeometry(shell::TwipsRectByEdges(placed.twips, zoom));
     }
     if (m_stateLegend)
         placeLegend(m_stateLegend);
@@ -180,7 +175,7 @@ void TableCanvas::setZoom(double zoom)
 
 void TableCanvas::placeLegend(QWidget *legend)
 {
-    legend->setGeometry(RectAt(kViewLegendTwips, m_zoom));
+    legend->setGeometry(shell::TwipsRectByEdges(kViewLegendTwips, m_zoom));
     if (auto *bar = qobject_cast<LegendBar *>(legend))
         bar->setZoom(m_zoom);
     else
