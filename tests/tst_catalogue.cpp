@@ -1,6 +1,7 @@
 // Rules over the whole catalogue: its 118 records, their fields, values and texts.
 #include "catalogue/catalogue.h"
 #include "catalogue_expectations.h"
+#include "support/element_lookup.h"
 #include "support/text_checks.h"
 
 #include <algorithm>
@@ -11,16 +12,13 @@
 
 using namespace catalogue;
 
+using test_support::AtomicNumberOf;
+
 namespace {
 
 QStringList Words(std::string_view text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-int AtomicNumberOf(const QString &symbol)
-{
-    return ElementCatalogue::EntryBySymbol(symbol.toStdString())->record.atomicNumber;
 }
 
 QString Value(const ElementRecord &record, Field field)

@@ -1,6 +1,7 @@
 // The numbers behind the views: each property's name, unit and scale, the values the compiler
 // turned the records and the property files into, and the exam papers' masses.
 #include "catalogue/catalogue.h"
+#include "support/element_lookup.h"
 
 #include <QFile>
 #include <QTest>
@@ -11,12 +12,9 @@ using namespace catalogue;
 
 Q_DECLARE_METATYPE(catalogue::Property)
 
-namespace {
+using test_support::AtomicNumberOf;
 
-int AtomicNumberOf(const QString &symbol)
-{
-    return ElementCatalogue::EntryBySymbol(symbol.toStdString())->record.atomicNumber;
-}
+namespace {
 
 QString Utf8(std::string_view text)
 {

@@ -1,6 +1,7 @@
 // The state rule: solid, liquid, gas or unknown at a temperature, from the melting and boiling
 // points, their notes, and what is missing.
 #include "catalogue/catalogue.h"
+#include "support/element_lookup.h"
 
 #include <QTest>
 
@@ -8,12 +9,9 @@ using namespace catalogue;
 
 Q_DECLARE_METATYPE(catalogue::StateOfMatter)
 
-namespace {
+using test_support::AtomicNumberOf;
 
-int AtomicNumberOf(const QString &symbol)
-{
-    return ElementCatalogue::EntryBySymbol(symbol.toStdString())->record.atomicNumber;
-}
+namespace {
 
 // "1538", "3825 升华", "27 估计", "-272.2 加压下", or "" for none.
 std::optional<PropertyValue> Point(const QString &text)

@@ -4,6 +4,7 @@
 // 3840 x 2160, which holds the window at every zoom step.
 #include "catalogue/element_catalogue.h"
 #include "shell/shell.h"
+#include "support/element_lookup.h"
 #include "support/table_fit.h"
 #include "support/test_application.h"
 #include "support/windows.h"
@@ -27,16 +28,12 @@ using catalogue::Property;
 using table_window::Colouring;
 using table_window::ElementTile;
 using table_window::Form1;
+using test_support::AtomicNumberOf;
 
 Q_DECLARE_METATYPE(catalogue::Property)
 Q_DECLARE_METATYPE(table_window::Colouring)
 
 namespace {
-
-int AtomicNumberOf(const QString &symbol)
-{
-    return catalogue::ElementCatalogue::EntryBySymbol(symbol.toStdString())->record.atomicNumber;
-}
 
 QString SymbolOf(int z)
 {
